@@ -1,0 +1,2 @@
+// Reading and writing number texts.
+#include "category/number_text.h"

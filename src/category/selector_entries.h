@@ -1,0 +1,20 @@
+// The object selector's entries: the new-object marker, then the name of each line, read on demand.
+#pragma once
+
+#include <string>
+
+#include "controls/item_list.h"
+#include "controls/line_list.h"
+
+// Entry 0 of the object selector; it stands for a new object and has no line.
+inline const std::string kNeuMarker = " === NEU ===";
+
+class SelectorEntries : public ItemList {
+ public:
+  explicit SelectorEntries(const LineList& lines) : lines_(lines) {}
+  int count() const override { return lines_.count() + 1; }
+  std::string text(int index) const override;
+
+ private:
+  const LineList& lines_;
+};

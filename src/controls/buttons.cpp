@@ -1,0 +1,64 @@
+// Click semantics of radio buttons, push buttons and pictures.
+#include "controls/buttons.h"
+
+#include "controls/container.h"
+#include "controls/form.h"
+
+RadioButton::RadioButton(Container& parent, std::string name, Bounds bounds, int tabOrder, std::string caption,
+                         bool checked)
+    : Control(ControlKind::RadioButton, &parent, std::move(name), bounds, tabOrder),
+      caption_(std::move(caption)),
+      checked_(checked) {}
+
+void RadioButton::setChecked(bool checked) {
+  if (checked == checked_) return;
+  checked_ = checked;
+  notify(Change::Checked);
+  if (!checked) return;
+  for (Control* sibling : parent()->children()) {
+    auto* other = dynamic_cast<RadioButton*>(sibling);
+    if (other == nullptr || other == this || !other->checked_) continue;
+    other->checked_ = false;
+    other->notify(Change::Checked);
+  }
+  if (OnClick) OnClick();
+}
+
+void RadioButton::userCheck() {
+  if (!acceptsUserInput() || checked_) return;
+  dispatch([&] {
+    setFocus();
+    setChecked(true);
+  });
+}
+
+Button::Button(Container& parent, std::string name, Bounds bounds, int tabOrder, std::string caption, std::string glyph)
+    : Control(ControlKind::Button, &parent, std::move(name), bounds, tabOrder),
+      caption_(std::move(caption)),
+      glyph_(std::move(glyph)) {}
+
+void Button::click() {
+  if (!acceptsUserInput()) return;
+  if (closesWindow_) {
+    form().close();
+    return;
+  }
+  dispatch([&] {
+    if (OnClick) OnClick();
+  });
+}
+
+Picture::Picture(Container& parent, std::string name, Bounds bounds, bool proportional)
+    : Control(ControlKind::Picture, &parent, std::move(name), bounds, -1), proportional_(proportional) {}
+
+void Picture::setImage(QImage image) {
+  image_ = std::move(image);
+  notify(Change::Picture);
+}
+
+void Picture::click() {
+  if (!acceptsUserInput()) return;
+  dispatch([&] {
+    if (OnClick) OnClick();
+  });
+}

@@ -1,0 +1,40 @@
+// Typing, pasting and deleting in a one-line text, within its maximum length.
+#include "controls/edit_text.h"
+
+#include <algorithm>
+
+void EditText::assign(std::string text) {
+  text_ = std::move(text);
+  selStart_ = 0;
+  selLength_ = 0;
+}
+
+void EditText::select(std::size_t start, std::size_t length) {
+  selStart_ = std::min(start, text_.size());
+  selLength_ = std::min(length, text_.size() - selStart_);
+}
+
+bool EditText::replaceSelection(std::string_view insert) {
+  if (maxLength_ > 0) {
+    const std::size_t kept = text_.size() - selLength_;  // a text set by the program may be longer
+    const std::size_t room = maxLength_ > kept ? maxLength_ - kept : 0;
+    insert = insert.substr(0, room);
+  }
+  if (insert.empty()) return false;
+  text_.replace(selStart_, selLength_, insert);
+  selStart_ += insert.size();
+  selLength_ = 0;
+  return true;
+}
+
+bool EditText::backspace() {
+  if (selLength_ > 0) {
+    text_.erase(selStart_, selLength_);
+    selLength_ = 0;
+    return true;
+  }
+  if (selStart_ == 0) return false;
+  --selStart_;
+  text_.erase(selStart_, 1);
+  return true;
+}

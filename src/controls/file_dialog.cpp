@@ -1,0 +1,19 @@
+// Running a file dialog through the platform and following the chosen file's folder.
+#include "controls/file_dialog.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "controls/form.h"
+#include "shell/application.h"
+#include "shell/platform_services.h"
+#include "text/file_names.h"
+
+bool FileDialog::execute() {
+  const auto chosen = owner_.application().platform().runFileDialog(*this);
+  if (!chosen) return false;
+  fileName_ = *chosen;
+  std::error_code ignored;
+  std::filesystem::current_path(fileSystemPath(fileName_).parent_path(), ignored);
+  return true;
+}

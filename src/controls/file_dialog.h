@@ -1,0 +1,34 @@
+// A common file dialog as the window holds it: its filter, default extension and file name.
+#pragma once
+
+#include <string>
+
+class Form;
+
+class FileDialog {
+ public:
+  enum class Kind { Open, Save, OpenPicture };
+
+  // filter: one description and one pattern, "Description|*.ext".
+  FileDialog(Form& owner, Kind kind, std::string filter, std::string defaultExtension = {})
+      : owner_(owner), kind_(kind), filter_(std::move(filter)), defaultExtension_(std::move(defaultExtension)) {}
+
+  Kind kind() const { return kind_; }
+  const std::string& filter() const { return filter_; }
+  // Without the dot: "csv".
+  const std::string& defaultExtension() const { return defaultExtension_; }
+  // Pre-fills the dialog's name box; after a confirmation, the chosen file's full path.
+  const std::string& fileName() const { return fileName_; }
+  void setFileName(std::string fileName) { fileName_ = std::move(fileName); }
+
+  // Shows the dialog modally. On confirmation the file name becomes the chosen file's full path and
+  // the process's current folder becomes that file's folder; on cancel nothing changes.
+  bool execute();
+
+ private:
+  Form& owner_;
+  Kind kind_;
+  std::string filter_;
+  std::string defaultExtension_;
+  std::string fileName_;
+};

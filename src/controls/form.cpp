@@ -1,0 +1,52 @@
+// Windows of the model: focus bookkeeping, look-up by name and the close path.
+#include "controls/form.h"
+
+#include "shell/application.h"
+
+Form::Form(Application& application, std::string name, std::string caption, Bounds bounds, bool mainWindow)
+    : Container(ControlKind::Form, nullptr, std::move(name), bounds, -1),
+      application_(application),
+      caption_(std::move(caption)),
+      mainWindow_(mainWindow) {}
+
+void Form::userFocus(Control& control) { focused_ = &control; }
+
+void Form::focusFromProgram(Control& control) {
+  focused_ = &control;
+  control.notify(Change::Focus);
+}
+
+namespace {
+
+Control* find(const Container& container, const std::string& name) {
+  for (Control* child : container.children()) {
+    if (child->name() == name) return child;
+    if (const auto* inner = dynamic_cast<const Container*>(child)) {
+      if (Control* found = find(*inner, name)) return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Control* Form::findControl(const std::string& name) const { return find(*this, name); }
+
+void Form::close() {
+  application_.dispatch([&] {
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(canClose);
+    if (!canClose) return;
+    if (mainWindow_) {
+      closed_ = true;
+      notify(Change::Closed);
+    } else {
+      setVisible(false);
+    }
+  });
+}
+
+void Form::show() {
+  setVisible(true);
+  notify(Change::Shown);
+}

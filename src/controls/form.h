@@ -1,0 +1,46 @@
+// A window of the model: its controls, its focus, and closing through the close query.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "controls/container.h"
+
+class Application;
+
+class Form : public Container {
+ public:
+  // bounds: the window's screen position and its size (client area for the main window).
+  Form(Application& application, std::string name, std::string caption, Bounds bounds, bool mainWindow);
+
+  Application& application() { return application_; }
+  const std::string& caption() const { return caption_; }
+  bool isMainWindow() const { return mainWindow_; }
+
+  Control* focusedControl() const { return focused_; }
+  // The user moved the focus (Tab, a click): recorded, raises nothing.
+  void userFocus(Control& control);
+
+  // Looks a control up by its name, anywhere in the window; nullptr when there is none.
+  Control* findControl(const std::string& name) const;
+
+  // Runs with `canClose` true on entry; setting it false keeps the window open.
+  std::function<void(bool& canClose)> OnCloseQuery;
+
+  // The window is asked to close (close box, system menu, Alt+F4, a close button, the desktop).
+  // The close query runs first; the main window then closes for good, any other window hides.
+  void close();
+  bool closed() const { return closed_; }
+  // Shows the window and brings it to the front.
+  void show();
+
+ private:
+  friend class Control;
+  void focusFromProgram(Control& control);
+
+  Application& application_;
+  std::string caption_;
+  bool mainWindow_;
+  Control* focused_ = nullptr;
+  bool closed_ = false;
+};

@@ -1,0 +1,78 @@
+// Text field semantics: key press before the character, change after the text, limits bind typing only.
+#include "controls/text_field.h"
+
+#include "controls/container.h"
+#include "controls/form.h"
+#include "shell/application.h"
+#include "shell/platform_services.h"
+
+TextField::TextField(Container& parent, std::string name, Bounds bounds, int tabOrder, std::size_t maxLength)
+    : Control(ControlKind::TextField, &parent, std::move(name), bounds, tabOrder) {
+  edit_.setMaxLength(maxLength);
+}
+
+void TextField::setText(std::string text) {
+  if (text == edit_.text()) return;
+  edit_.assign(std::move(text));
+  changed();
+}
+
+void TextField::changed() {
+  notify(Change::Text);
+  if (OnChange) OnChange();
+}
+
+void TextField::select(std::size_t start, std::size_t length) {
+  if (!acceptsUserInput()) return;
+  edit_.select(start, length);
+  notify(Change::Selection);
+}
+
+void TextField::typeChar(char key) {
+  if (!acceptsUserInput()) return;
+  dispatch([&] {
+    if (OnKeyPress) OnKeyPress(key);
+    PlatformServices& platform = form().application().platform();
+    switch (key) {
+      case 0:
+        return;
+      case 8:
+        if (edit_.backspace()) changed();
+        return;
+      case 3:
+        if (edit_.selectionLength() > 0) platform.setClipboardText(edit_.selectedText());
+        return;
+      case 24:
+        if (edit_.selectionLength() == 0) return;
+        platform.setClipboardText(edit_.selectedText());
+        if (edit_.backspace()) changed();
+        return;
+      case 22:
+        if (edit_.replaceSelection(platform.clipboardText())) changed();
+        return;
+      default:
+        if (static_cast<unsigned char>(key) < 32) return;  // other control characters insert nothing
+        if (edit_.replaceSelection(std::string(1, key))) changed();
+    }
+  });
+}
+
+void TextField::typeText(const std::string& text) {
+  for (const char c : text) typeChar(c);
+}
+
+void TextField::paste(const std::string& text) {
+  if (!acceptsUserInput()) return;
+  dispatch([&] {
+    if (edit_.replaceSelection(text)) changed();
+  });
+}
+
+void TextField::editText(std::string text, std::size_t caret) {
+  if (!acceptsUserInput() || text == edit_.text()) return;
+  dispatch([&] {
+    edit_.assign(std::move(text));
+    edit_.select(caret, 0);
+    changed();
+  });
+}

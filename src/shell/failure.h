@@ -1,0 +1,20 @@
+// The one failure type of the program: a German message that ends the running handler.
+#pragma once
+
+#include <exception>
+#include <string>
+
+class Failure : public std::exception {
+ public:
+  // message: Windows-1252 bytes, as the user will read them.
+  explicit Failure(std::string message) : message_(std::move(message)) {}
+
+  const std::string& message() const noexcept { return message_; }
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  std::string message_;
+};
+
+// A message with its one "%s" filled in; the pattern is UTF-8 source text, the argument Windows-1252.
+std::string fillMessage(const char* utf8Pattern, const std::string& argument);

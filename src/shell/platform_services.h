@@ -1,0 +1,24 @@
+// What the core asks of the platform: the places where a person answers, the browser and the clipboard.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class FileDialog;
+
+class PlatformServices {
+ public:
+  virtual ~PlatformServices() = default;
+
+  // Shows the dialog modally: the full path of the confirmed file (Windows-1252), or nothing on cancel.
+  virtual std::optional<std::string> runFileDialog(const FileDialog& dialog) = 0;
+
+  // The failure report's message box: caption, stop icon, one OK button; returns after OK.
+  virtual void showFailure(const std::string& title, const std::string& text) = 0;
+
+  // Asks the desktop to open the address in the default browser; the outcome is not examined.
+  virtual void openWebAddress(const std::string& address) = 0;
+
+  virtual std::string clipboardText() = 0;
+  virtual void setClipboardText(const std::string& text) = 0;
+};

@@ -1,0 +1,10 @@
+// The main window's own handlers: the logo link and the help button.
+#include "shell/application.h"
+#include "shell/form1.h"
+#include "shell/hilfe_unit2.h"
+#include "shell/home_page.h"
+#include "shell/platform_services.h"
+
+void TForm1::Image1Click(Control&) { application().platform().openWebAddress(kHomePage); }
+
+void TForm1::BitBtn1Click(Control&) { hilfeForm_.show(); }

@@ -1,0 +1,39 @@
+// A stand-in for the platform in tests: scripted dialog answers, recorded failures and browser calls.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controls/file_dialog.h"
+#include "shell/platform_services.h"
+
+class ScriptedPlatform : public PlatformServices {
+ public:
+  struct DialogCall {
+    FileDialog::Kind kind;
+    std::string filter;
+    std::string defaultExtension;
+    std::string fileName;  // what pre-filled the name box
+  };
+
+  // The next file dialog returns this path (Windows-1252), or cancels with nothing.
+  void answerNextDialog(std::optional<std::string> path) { answers_.push_back(std::move(path)); }
+
+  std::optional<std::string> runFileDialog(const FileDialog& dialog) override;
+  void showFailure(const std::string& title, const std::string& text) override;
+  void openWebAddress(const std::string& address) override { openedAddresses.push_back(address); }
+  std::string clipboardText() override { return clipboard; }
+  void setClipboardText(const std::string& text) override { clipboard = text; }
+
+  std::vector<DialogCall> dialogCalls;
+  // The texts the failure report showed, each after its period rule; and their captions.
+  std::vector<std::string> failures;
+  std::vector<std::string> failureTitles;
+  std::vector<std::string> openedAddresses;
+  std::string clipboard;
+
+ private:
+  std::deque<std::optional<std::string>> answers_;
+};
