@@ -56,6 +56,11 @@ void Picture::setImage(QImage image) {
   notify(Change::Picture);
 }
 
+void Picture::setPicture(QImage image, std::string fileData) {
+  fileData_ = std::move(fileData);
+  setImage(std::move(image));
+}
+
 void Picture::click() {
   if (!acceptsUserInput()) return;
   dispatch([&] {

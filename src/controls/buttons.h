@@ -57,6 +57,9 @@ class Picture : public Control {
 
   const QImage& image() const { return image_; }
   void setImage(QImage image);
+  // The picture together with its file's bytes, which saving writes back as they are.
+  void setPicture(QImage image, std::string fileData);
+  const std::string& fileData() const { return fileData_; }
   bool proportional() const { return proportional_; }
 
   std::function<void()> OnClick;
@@ -65,5 +68,6 @@ class Picture : public Control {
 
  private:
   QImage image_;
+  std::string fileData_;
   bool proportional_;
 };

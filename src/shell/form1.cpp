@@ -101,7 +101,7 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
   Panel1.setEnabled(false);
   symbol.setHandCursor(true);
   symbol.setHint(de("Hier klicken, um neues Symbol einzufügen"));
-  symbol.setImage(defaultSymbolImage());
+  symbol.setPicture(defaultSymbolImage(), defaultSymbolFile());
   ObjektCB.setText(kNeuMarker);
   for (ComboBox* selector : {&laengeCB, &breiteCB, &laenge1CB, &breite1CB, &laenge2CB, &breite2CB}) {
     selector->setItemIndex(0);
