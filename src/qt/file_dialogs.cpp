@@ -1,0 +1,85 @@
+// File dialogs: one filter, a pre-filled name, no question before replacing, a preview for pictures.
+#include "qt/file_dialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "controls/file_dialog.h"
+#include "qt/qt_text.h"
+
+QString qtNameFilter(const QString& filter) {
+  const auto bar = filter.indexOf('|');
+  if (bar < 0) return filter;
+  const QString description = filter.left(bar);
+  const QString pattern = filter.mid(bar + 1);
+  if (description.endsWith("(" + pattern + ")")) return description;
+  return description + " (" + pattern + ")";
+}
+
+namespace {
+
+// The preview beside the file list: the selected picture and its size in pixels.
+void addPicturePreview(QFileDialog& dialog) {
+  auto* layout = qobject_cast<QGridLayout*>(dialog.layout());
+  if (layout == nullptr) return;
+  auto* pane = new QWidget(&dialog);
+  auto* column = new QVBoxLayout(pane);
+  auto* picture = new QLabel(pane);
+  picture->setFixedSize(160, 160);
+  picture->setAlignment(Qt::AlignCenter);
+  picture->setFrameStyle(QFrame::Sunken | QFrame::StyledPanel);
+  auto* size = new QLabel(pane);
+  size->setAlignment(Qt::AlignCenter);
+  column->addWidget(picture);
+  column->addWidget(size);
+  column->addStretch();
+  layout->addWidget(pane, 0, layout->columnCount(), layout->rowCount(), 1);
+  QObject::connect(&dialog, &QFileDialog::currentChanged, pane, [picture, size](const QString& path) {
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+      picture->clear();
+      size->clear();
+      return;
+    }
+    const QImage shown = image.width() > 160 || image.height() > 160
+                             ? image.scaled(160, 160, Qt::KeepAspectRatio, Qt::FastTransformation)
+                             : image;
+    picture->setPixmap(QPixmap::fromImage(shown));
+    size->setText(QString("%1 x %2").arg(image.width()).arg(image.height()));
+  });
+}
+
+}  // namespace
+
+QString runQtFileDialog(QWidget* owner, const FileDialog& model) {
+  QFileDialog dialog(owner);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setDirectory(QDir::current());
+  dialog.setNameFilter(qtNameFilter(toQString(model.filter())));
+  switch (model.kind()) {
+    case FileDialog::Kind::Open:
+      // A typed name of a file that does not exist is taken; reading it then fails with a message.
+      dialog.setAcceptMode(QFileDialog::AcceptOpen);
+      dialog.setFileMode(QFileDialog::AnyFile);
+      break;
+    case FileDialog::Kind::Save:
+      dialog.setAcceptMode(QFileDialog::AcceptSave);
+      dialog.setFileMode(QFileDialog::AnyFile);
+      dialog.setOption(QFileDialog::DontConfirmOverwrite);
+      dialog.setDefaultSuffix(toQString(model.defaultExtension()));
+      break;
+    case FileDialog::Kind::OpenPicture:
+      dialog.setAcceptMode(QFileDialog::AcceptOpen);
+      dialog.setFileMode(QFileDialog::ExistingFile);
+      addPicturePreview(dialog);
+      break;
+  }
+  if (!model.fileName().empty()) dialog.selectFile(toQString(model.fileName()));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return QDir::cleanPath(QDir::current().absoluteFilePath(dialog.selectedFiles().first()));
+}

@@ -1,0 +1,13 @@
+// The three file dialogs as Qt dialogs: open, save and the picture dialog with its preview.
+#pragma once
+
+#include <QString>
+
+class FileDialog;
+class QWidget;
+
+// Shows the dialog modally; the chosen file's absolute path, or the empty string on cancel.
+QString runQtFileDialog(QWidget* owner, const FileDialog& dialog);
+
+// "Description|*.ext" as a Qt name filter, "Description (*.ext)".
+QString qtNameFilter(const QString& filter);

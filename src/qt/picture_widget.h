@@ -1,0 +1,21 @@
+// Draws a model picture: stretched, or fitted with its proportions kept and centred; never dimmed.
+#pragma once
+
+#include <QWidget>
+
+class Picture;
+
+class PictureWidget : public QWidget {
+ public:
+  PictureWidget(QWidget* parent, Picture& picture);
+
+  // Where the picture is drawn within a place of the given size.
+  static QRect pictureRect(QSize place, QSize picture, bool proportional);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  Picture& picture_;
+};

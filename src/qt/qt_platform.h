@@ -1,0 +1,21 @@
+// The platform's services on Qt: file dialogs, the failure message box, the browser and the clipboard.
+#pragma once
+
+#include "shell/platform_services.h"
+
+class QWidget;
+
+class QtPlatform : public PlatformServices {
+ public:
+  // The window that owns the dialogs and message boxes, once it exists.
+  void setOwner(QWidget* owner) { owner_ = owner; }
+
+  std::optional<std::string> runFileDialog(const FileDialog& dialog) override;
+  void showFailure(const std::string& title, const std::string& text) override;
+  void openWebAddress(const std::string& address) override;
+  std::string clipboardText() override;
+  void setClipboardText(const std::string& text) override;
+
+ private:
+  QWidget* owner_ = nullptr;
+};

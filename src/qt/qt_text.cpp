@@ -1,0 +1,32 @@
+// Converting between QString and Windows-1252 bytes.
+#include "qt/qt_text.h"
+
+#include "text/windows1252.h"
+
+QString toQString(std::string_view windows1252) {
+  QString text;
+  text.resize(static_cast<qsizetype>(windows1252.size()));
+  QChar* out = text.data();
+  for (const char c : windows1252) *out++ = QChar(static_cast<char16_t>(windows1252::toUnicode(static_cast<unsigned char>(c))));
+  return text;
+}
+
+std::optional<std::string> fromQString(const QString& text) {
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(text.size()));
+  for (const QChar c : text) {
+    const auto byte = windows1252::fromUnicode(c.unicode());
+    if (!byte) return std::nullopt;
+    bytes += static_cast<char>(*byte);
+  }
+  return bytes;
+}
+
+std::string fromQStringLossy(const QString& text) {
+  std::string bytes;
+  for (const QChar c : text) {
+    const auto byte = windows1252::fromUnicode(c.unicode());
+    bytes += byte ? static_cast<char>(*byte) : '?';
+  }
+  return bytes;
+}

@@ -1,0 +1,15 @@
+// The window's Windows-1252 texts as Qt strings and back, through the one complete table.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+QString toQString(std::string_view windows1252);
+
+// Nothing when a character has no Windows-1252 byte: such text is refused where it is typed or pasted.
+std::optional<std::string> fromQString(const QString& text);
+
+// For names the platform hands us (file paths): characters without a byte become "?".
+std::string fromQStringLossy(const QString& text);

@@ -1,0 +1,17 @@
+// Setting up Qt for the program: Qt's German translations and a style whose list pop-up stays fast.
+#include "qt/start_up.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QStyleFactory>
+#include <QTranslator>
+
+void prepareApplication(QApplication& application) {
+  // The program speaks German whatever the desktop's language, and so do Qt's dialogs.
+  auto* translator = new QTranslator(&application);
+  if (translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  }
+  // The Windows style opens a combo box's list as a plain list view, fast with a million entries.
+  if (QStyle* style = QStyleFactory::create("Windows")) QApplication::setStyle(style);
+}

@@ -1,0 +1,6 @@
+// What the application needs before its first window: German texts for Qt's own dialogs, and the style.
+#pragma once
+
+class QApplication;
+
+void prepareApplication(QApplication& application);

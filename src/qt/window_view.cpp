@@ -1,0 +1,351 @@
+// Building the widgets of a model window and keeping them in step with the model.
+#include "qt/window_view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QStyle>
+#include <algorithm>
+#include <vector>
+
+#include "controls/buttons.h"
+#include "controls/combo_box.h"
+#include "controls/container.h"
+#include "controls/form.h"
+#include "controls/text_field.h"
+#include "qt/item_list_model.h"
+#include "qt/model_line_edit.h"
+#include "qt/picture_widget.h"
+#include "qt/qt_looks.h"
+#include "qt/qt_text.h"
+
+namespace {
+
+// The top-level window: closing it asks the model, which decides.
+class ModelWindow : public QWidget {
+ public:
+  explicit ModelWindow(Form& form) : form_(form) {}
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    form_.close();
+  }
+
+ private:
+  Form& form_;
+};
+
+// A radio button whose checked state is the model's: a click asks the model to check it.
+class ModelRadioButton : public QRadioButton {
+ public:
+  ModelRadioButton(QWidget* parent, RadioButton& model) : QRadioButton(parent), model_(model) {
+    setAutoExclusive(false);
+    connect(this, &QAbstractButton::clicked, this, [this] { model_.userCheck(); });
+  }
+
+ protected:
+  void nextCheckState() override {}
+  // The arrow keys move the focus within the group box and check the button they reach.
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right) {
+      QRadioButton::keyPressEvent(event);
+      return;
+    }
+    std::vector<ModelRadioButton*> group;
+    for (QObject* sibling : parentWidget()->children()) {
+      if (auto* radio = dynamic_cast<ModelRadioButton*>(sibling)) group.push_back(radio);
+    }
+    std::sort(group.begin(), group.end(),
+              [](ModelRadioButton* a, ModelRadioButton* b) { return a->model_.tabOrder() < b->model_.tabOrder(); });
+    const auto at = std::find(group.begin(), group.end(), this) - group.begin();
+    const auto count = static_cast<long>(group.size());
+    const long step = key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1;
+    ModelRadioButton* next = group[static_cast<std::size_t>((at + step + count) % count)];
+    next->setFocus(Qt::TabFocusReason);
+    next->model_.userCheck();
+  }
+
+ private:
+  RadioButton& model_;
+};
+
+QString qtCaption(const std::string& caption) { return toQString(caption); }
+
+void bindCommon(Control& control, QWidget* widget) {
+  widget->setGeometry(control.bounds().left, control.bounds().top, control.bounds().width, control.bounds().height);
+  widget->setEnabled(control.enabled());
+  widget->setVisible(control.visible());
+  if (!control.hint().empty()) widget->setToolTip(toQString(control.hint()));
+  if (control.handCursor()) widget->setCursor(Qt::PointingHandCursor);
+  applyLooks(control, widget);
+}
+
+void followCommon(Control& control, QWidget* widget, Change change) {
+  switch (change) {
+    case Change::Enabled:
+      widget->setEnabled(control.enabled());
+      break;
+    case Change::Visible:
+      widget->setVisible(control.visible());
+      break;
+    case Change::Focus:
+      widget->setFocus(Qt::OtherFocusReason);
+      break;
+    default:
+      break;
+  }
+}
+
+template <typename Model>
+LineEditTarget lineEditTarget(Model& model, ModelLineEdit* edit) {
+  return {
+      [&model](std::size_t start, std::size_t length) { model.select(start, length); },
+      [&model](char key) { model.typeChar(key); },
+      [&model](const std::string& text) { model.paste(text); },
+      [&model](std::string text, std::size_t caret) { model.editText(std::move(text), caret); },
+      [&model, edit] { edit->showModelText(toQString(model.text()), model.selectionStart(), model.selectionLength()); },
+  };
+}
+
+QWidget* makeTextField(TextField& field, QWidget* parent) {
+  auto* edit = new ModelLineEdit(parent);
+  const LineEditTarget target = lineEditTarget(field, edit);
+  edit->setTarget(target);
+  target.refresh();
+  field.setObserver([&field, edit, refresh = target.refresh](Change change) {
+    if (change == Change::Text || change == Change::Selection) refresh();
+    followCommon(field, edit, change);
+  });
+  return edit;
+}
+
+QWidget* makeComboBox(ComboBox& combo, QWidget* parent) {
+  auto* box = new QComboBox(parent);
+  auto* edit = new ModelLineEdit(box);
+  box->setLineEdit(edit);
+  box->setCompleter(nullptr);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setDuplicatesEnabled(true);
+  // Measuring a million entries to size the field would take seconds; the field has a fixed size.
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  auto* view = new QListView(box);
+  view->setUniformItemSizes(true);
+  view->setLayoutMode(QListView::Batched);
+  box->setView(view);
+  auto* entries = new ItemListModel(combo.items(), box);
+  box->setModel(entries);
+  box->setMaxVisibleItems(8);
+
+  const LineEditTarget target = lineEditTarget(combo, edit);
+  edit->setTarget(target);
+  // The model's selection and text, shown without raising anything back.
+  auto show = [&combo, box, refresh = target.refresh] {
+    const QSignalBlocker blocker(box);
+    if (box->currentIndex() != combo.itemIndex()) box->setCurrentIndex(combo.itemIndex());
+    refresh();
+  };
+  show();
+  combo.setItemsObserver([entries, show](ItemsChange) {
+    entries->entriesChanged();
+    show();
+  });
+  combo.setObserver([&combo, box, show](Change change) {
+    if (change == Change::Text || change == Change::Selection || change == Change::ItemIndex) show();
+    followCommon(combo, box, change);
+  });
+  QObject::connect(box, &QComboBox::activated, box, [&combo, show](int index) {
+    combo.pick(index);
+    show();
+  });
+  return box;
+}
+
+QWidget* makeRadioButton(RadioButton& radio, QWidget* parent) {
+  auto* button = new ModelRadioButton(parent, radio);
+  button->setText(qtCaption(radio.caption()));
+  auto follow = [&radio, button] {
+    button->setChecked(radio.checked());
+    // Radio buttons take part in the tab order only while checked.
+    button->setFocusPolicy(radio.checked() ? Qt::StrongFocus : Qt::ClickFocus);
+  };
+  follow();
+  radio.setObserver([&radio, button, follow](Change change) {
+    if (change == Change::Checked) follow();
+    followCommon(radio, button, change);
+  });
+  return button;
+}
+
+QWidget* makeButton(Button& model, QWidget* parent) {
+  auto* button = new QPushButton(qtCaption(model.caption()), parent);
+  button->setIcon(glyphIcon(model.glyph(), button->style()));
+  button->setIconSize(model.glyph().starts_with("stock:") ? QSize(18, 18) : QSize(16, 16));
+  // Enter clicks the focused button, as Space does.
+  button->setAutoDefault(true);
+  QObject::connect(button, &QPushButton::clicked, button, [&model] { model.click(); });
+  model.setObserver([&model, button](Change change) { followCommon(model, button, change); });
+  return button;
+}
+
+QWidget* makePicture(Picture& picture, QWidget* parent) {
+  auto* widget = new PictureWidget(parent, picture);
+  picture.setObserver([&picture, widget](Change change) {
+    if (change == Change::Picture) widget->update();
+    followCommon(picture, widget, change);
+  });
+  return widget;
+}
+
+QWidget* makeLabel(Label& label, QWidget* parent) {
+  auto* widget = new QLabel(qtCaption(label.caption()), parent);
+  label.setObserver([&label, widget](Change change) { followCommon(label, widget, change); });
+  return widget;
+}
+
+QWidget* makeGroupBox(GroupBox& group, QWidget* parent) {
+  auto* box = new QGroupBox(qtCaption(group.caption()), parent);
+  group.setObserver([&group, box](Change change) { followCommon(group, box, change); });
+  return box;
+}
+
+QWidget* makePanel(Panel& panel, QWidget* parent) {
+  auto* frame = new QFrame(parent);
+  frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  frame->setLineWidth(1);
+  panel.setObserver([&panel, frame](Change change) { followCommon(panel, frame, change); });
+  return frame;
+}
+
+// The tab order of the window: each parent's controls by their position, group boxes entered in place.
+void collectTabOrder(const Container& container, std::vector<const Control*>& order) {
+  std::vector<const Control*> children(container.children().begin(), container.children().end());
+  std::stable_sort(children.begin(), children.end(),
+                   [](const Control* a, const Control* b) { return a->tabOrder() < b->tabOrder(); });
+  for (const Control* child : children) {
+    if (child->tabOrder() < 0) continue;
+    if (const auto* inner = dynamic_cast<const Container*>(child)) {
+      collectTabOrder(*inner, order);
+    } else {
+      order.push_back(child);
+    }
+  }
+}
+
+}  // namespace
+
+WindowView::WindowView(Form& form) : form_(form), window_(new ModelWindow(form)) {
+  applyLooks(form, window_);
+  window_->setWindowTitle(toQString(form.caption()));
+  window_->setWindowIcon(programIcon());
+  const Bounds bounds = form.bounds();
+  if (form.isMainWindow()) {
+    window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    window_->setFixedSize(bounds.width, bounds.height);
+    // Where no window manager offers Alt+F4, the window offers it itself.
+    auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), window_);
+    QObject::connect(altF4, &QShortcut::activated, window_, [&form] { form.close(); });
+  } else {
+    window_->resize(bounds.width, bounds.height);
+  }
+  window_->move(bounds.left, bounds.top);
+  for (Control* child : form.children()) build(*child, window_);
+  setTabOrder();
+  form.setObserver([this](Change change) {
+    switch (change) {
+      case Change::Closed:
+        window_->hide();
+        QApplication::quit();
+        break;
+      case Change::Shown:
+        window_->show();
+        window_->raise();
+        window_->activateWindow();
+        break;
+      case Change::Visible:
+        window_->setVisible(form_.visible());
+        break;
+      default:
+        break;
+    }
+  });
+  QObject::connect(qApp, &QApplication::focusChanged, window_, [this](QWidget*, QWidget* now) {
+    // A combo box's line edit stands for the combo box.
+    for (QWidget* widget = now; widget != nullptr && widget != window_; widget = widget->parentWidget()) {
+      if (Control* found = control(widget)) {
+        form_.userFocus(*found);
+        return;
+      }
+    }
+  });
+}
+
+QWidget* WindowView::widget(const Control& control) const {
+  const auto found = widgets_.find(&control);
+  return found == widgets_.end() ? nullptr : found->second;
+}
+
+Control* WindowView::control(const QWidget* widget) const {
+  const auto found = controls_.find(widget);
+  return found == controls_.end() ? nullptr : found->second;
+}
+
+void WindowView::build(Control& control, QWidget* parent) {
+  QWidget* widget = makeWidget(control, parent);
+  if (widget == nullptr) return;
+  bindCommon(control, widget);
+  widgets_[&control] = widget;
+  controls_[widget] = &control;
+  if (auto* container = dynamic_cast<Container*>(&control)) {
+    for (Control* child : container->children()) build(*child, widget);
+  }
+  if (control.kind() == ControlKind::Label) widget->adjustSize();
+}
+
+QWidget* WindowView::makeWidget(Control& control, QWidget* parent) {
+  switch (control.kind()) {
+    case ControlKind::TextField:
+      return makeTextField(static_cast<TextField&>(control), parent);
+    case ControlKind::ComboBox:
+      return makeComboBox(static_cast<ComboBox&>(control), parent);
+    case ControlKind::RadioButton:
+      return makeRadioButton(static_cast<RadioButton&>(control), parent);
+    case ControlKind::Button:
+      return makeButton(static_cast<Button&>(control), parent);
+    case ControlKind::Picture:
+      return makePicture(static_cast<Picture&>(control), parent);
+    case ControlKind::Label:
+      return makeLabel(static_cast<Label&>(control), parent);
+    case ControlKind::GroupBox:
+      return makeGroupBox(static_cast<GroupBox&>(control), parent);
+    case ControlKind::Panel:
+      return makePanel(static_cast<Panel&>(control), parent);
+    case ControlKind::MultiLineText:
+      // The line list is never shown; it needs no widget.
+      return nullptr;
+    case ControlKind::Form:
+      return nullptr;
+  }
+  return nullptr;
+}
+
+void WindowView::setTabOrder() {
+  std::vector<const Control*> order;
+  collectTabOrder(form_, order);
+  QWidget* previous = nullptr;
+  for (const Control* control : order) {
+    QWidget* current = widget(*control);
+    if (current == nullptr) continue;
+    if (previous != nullptr) QWidget::setTabOrder(previous, current);
+    previous = current;
+  }
+}

@@ -1,0 +1,30 @@
+// The Qt window of a model form: one real widget per control at its place, bound to it both ways.
+#pragma once
+
+#include <QWidget>
+#include <map>
+
+class Control;
+class Form;
+
+class WindowView {
+ public:
+  explicit WindowView(Form& form);
+  WindowView(const WindowView&) = delete;
+  WindowView& operator=(const WindowView&) = delete;
+
+  QWidget* window() const { return window_; }
+  // The widget of a control; nullptr for controls that have none (the hidden line list).
+  QWidget* widget(const Control& control) const;
+  Control* control(const QWidget* widget) const;
+
+ private:
+  void build(Control& control, QWidget* parent);
+  QWidget* makeWidget(Control& control, QWidget* parent);
+  void setTabOrder();
+
+  Form& form_;
+  QWidget* window_;
+  std::map<const Control*, QWidget*> widgets_;
+  std::map<const QWidget*, Control*> controls_;
+};
