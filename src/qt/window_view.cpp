@@ -289,6 +289,11 @@ WindowView::WindowView(Form& form) : form_(form), window_(new ModelWindow(form))
   });
 }
 
+WindowView::~WindowView() {
+  form_.setObserver({});
+  delete window_;
+}
+
 QWidget* WindowView::widget(const Control& control) const {
   const auto found = widgets_.find(&control);
   return found == widgets_.end() ? nullptr : found->second;

@@ -10,6 +10,7 @@ class Form;
 class WindowView {
  public:
   explicit WindowView(Form& form);
+  ~WindowView();
   WindowView(const WindowView&) = delete;
   WindowView& operator=(const WindowView&) = delete;
 
