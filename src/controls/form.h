@@ -16,6 +16,9 @@ class Form : public Container {
   Application& application() { return application_; }
   const std::string& caption() const { return caption_; }
   bool isMainWindow() const { return mainWindow_; }
+  // A window whose controls stand on a page larger than the window, which scrolls.
+  bool scrollsPage() const { return scrollsPage_; }
+  void setScrollsPage(bool scrolls) { scrollsPage_ = scrolls; }
 
   Control* focusedControl() const { return focused_; }
   // The user moved the focus (Tab, a click): recorded, raises nothing.
@@ -41,6 +44,7 @@ class Form : public Container {
   Application& application_;
   std::string caption_;
   bool mainWindow_;
+  bool scrollsPage_ = false;
   Control* focused_ = nullptr;
   bool closed_ = false;
 };

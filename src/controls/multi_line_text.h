@@ -1,4 +1,4 @@
-// A multi-line text control without word wrap: every line stays one line, whatever its length.
+// A multi-line text control: the hidden line list, or a text block of the help page.
 #pragma once
 
 #include "controls/control.h"
@@ -12,6 +12,12 @@ class MultiLineText : public Control {
   LineList& lines() { return lines_; }
   const LineList& lines() const { return lines_; }
 
+  // A text block of a page: lines wrap at its width, no border, no scroll bars. The user may edit
+  // what the block shows; the block's lines stay as the program set them.
+  bool textBlock() const { return textBlock_; }
+  void setTextBlock(bool textBlock) { textBlock_ = textBlock; }
+
  private:
   LineList lines_;
+  bool textBlock_ = false;
 };

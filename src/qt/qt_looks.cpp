@@ -26,8 +26,12 @@ void applyLooks(const Control& control, QWidget* widget) {
   }
   if (control.color()) {
     const Rgb color = *control.color();
-    palette.setColor(QPalette::Base, QColor(color.red, color.green, color.blue));
-    palette.setColor(QPalette::Button, QColor(color.red, color.green, color.blue));
+    if (control.kind() == ControlKind::Form) {
+      palette.setColor(QPalette::Window, QColor(color.red, color.green, color.blue));
+    } else {
+      palette.setColor(QPalette::Base, QColor(color.red, color.green, color.blue));
+      palette.setColor(QPalette::Button, QColor(color.red, color.green, color.blue));
+    }
   }
   widget->setPalette(palette);
 }

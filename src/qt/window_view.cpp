@@ -8,8 +8,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QShortcut>
 #include <QStyle>
 #include <algorithm>
@@ -19,6 +24,7 @@
 #include "controls/combo_box.h"
 #include "controls/container.h"
 #include "controls/form.h"
+#include "controls/multi_line_text.h"
 #include "controls/text_field.h"
 #include "qt/item_list_model.h"
 #include "qt/model_line_edit.h"
@@ -39,8 +45,20 @@ class ModelWindow : public QWidget {
     form_.close();
   }
 
+  // A resizable window's size counts its title bar and border; they are known once it is shown.
+  void showEvent(QShowEvent* event) override {
+    QWidget::showEvent(event);
+    if (form_.isMainWindow() || outerSizeSet_) return;
+    outerSizeSet_ = true;
+    QTimer::singleShot(0, this, [this] {
+      const QSize frame = frameGeometry().size() - size();
+      resize(form_.bounds().width - frame.width(), form_.bounds().height - frame.height());
+    });
+  }
+
  private:
   Form& form_;
+  bool outerSizeSet_ = false;
 };
 
 // A radio button whose checked state is the model's: a click asks the model to check it.
@@ -196,6 +214,26 @@ QWidget* makeButton(Button& model, QWidget* parent) {
   return button;
 }
 
+// A text block shows its lines once; what the user types into it stays in the widget only.
+QWidget* makeTextBlock(MultiLineText& block, QWidget* parent) {
+  auto* edit = new QPlainTextEdit(parent);
+  QStringList lines;
+  for (int k = 0; k < block.lines().count(); ++k) lines << toQString(block.lines().line(k));
+  edit->setPlainText(lines.join('\n'));
+  if (block.textBlock()) {
+    edit->setFrameStyle(QFrame::NoFrame);
+    edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->document()->setDocumentMargin(0);
+  } else {
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  }
+  block.setObserver([&block, edit](Change change) { followCommon(block, edit, change); });
+  return edit;
+}
+
 QWidget* makePicture(Picture& picture, QWidget* parent) {
   auto* widget = new PictureWidget(parent, picture);
   picture.setObserver([&picture, widget](Change change) {
@@ -258,7 +296,11 @@ WindowView::WindowView(Form& form) : form_(form), window_(new ModelWindow(form))
     window_->resize(bounds.width, bounds.height);
   }
   window_->move(bounds.left, bounds.top);
-  for (Control* child : form.children()) build(*child, window_);
+  if (form.scrollsPage()) {
+    buildScrollingPage();
+  } else {
+    for (Control* child : form.children()) build(*child, window_);
+  }
   setTabOrder();
   form.setObserver([this](Change change) {
     switch (change) {
@@ -286,6 +328,27 @@ WindowView::WindowView(Form& form) : form_(form), window_(new ModelWindow(form))
         return;
       }
     }
+  });
+}
+
+// The window's controls on a page as large as they reach, in a scroll area filling the window.
+void WindowView::buildScrollingPage() {
+  auto* scroll = new QScrollArea(window_);
+  auto* layout = new QVBoxLayout(window_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
+  scroll->setFrameStyle(QFrame::NoFrame);
+  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  auto* page = new QWidget;
+  page->setPalette(window_->palette());
+  page->setAutoFillBackground(true);
+  for (Control* child : form_.children()) build(*child, page);
+  page->setFixedSize(page->childrenRect().right() + 1, page->childrenRect().bottom() + 1);
+  scroll->setWidget(page);
+  // A text block that gets the focus is scrolled into sight.
+  QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll, page](QWidget*, QWidget* now) {
+    if (now != nullptr && page->isAncestorOf(now)) scroll->ensureWidgetVisible(now, 0, 0);
   });
 }
 
@@ -335,8 +398,7 @@ QWidget* WindowView::makeWidget(Control& control, QWidget* parent) {
     case ControlKind::Panel:
       return makePanel(static_cast<Panel&>(control), parent);
     case ControlKind::MultiLineText:
-      // The line list is never shown; it needs no widget.
-      return nullptr;
+      return makeTextBlock(static_cast<MultiLineText&>(control), parent);
     case ControlKind::Form:
       return nullptr;
   }

@@ -21,6 +21,7 @@ class WindowView {
 
  private:
   void build(Control& control, QWidget* parent);
+  void buildScrollingPage();
   QWidget* makeWidget(Control& control, QWidget* parent);
   void setTabOrder();
 
