@@ -305,8 +305,9 @@ WindowView::WindowView(Form& form) : form_(form), window_(new ModelWindow(form))
   form.setObserver([this](Change change) {
     switch (change) {
       case Change::Closed:
+        // The program ends here, help window shown or not; quit() would ask every window to close again.
         window_->hide();
-        QApplication::quit();
+        QCoreApplication::exit(0);
         break;
       case Change::Shown:
         window_->show();

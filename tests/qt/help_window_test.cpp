@@ -1,0 +1,151 @@
+// The help window: its fixed texts, showing and hiding the same window, and ending with the main window.
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+#include <memory>
+
+#include "qt/start_up.h"
+#include "qt/window_view.h"
+#include "shell/application.h"
+#include "shell/form1.h"
+#include "shell/hilfe_unit2.h"
+#include "support/scripted_platform.h"
+#include "text/windows1252.h"
+
+namespace {
+
+std::vector<std::string> linesOf(const MultiLineText& block) {
+  std::vector<std::string> lines;
+  for (int k = 0; k < block.lines().count(); ++k) lines.emplace_back(windows1252::toUtf8(block.lines().line(k)));
+  return lines;
+}
+
+}  // namespace
+
+class HelpWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ScriptedPlatform> platform;
+  std::unique_ptr<Application> application;
+  std::unique_ptr<THilfeForm> hilfe;
+  std::unique_ptr<TForm1> form;
+  std::unique_ptr<WindowView> mainView;
+  std::unique_ptr<WindowView> helpView;
+
+  QScrollBar* helpScrollBar() { return helpView->window()->findChild<QScrollArea*>()->verticalScrollBar(); }
+
+ private slots:
+  void init() {
+    platform = std::make_unique<ScriptedPlatform>();
+    application = std::make_unique<Application>("Pinwerk", *platform);
+    hilfe = std::make_unique<THilfeForm>(*application);
+    form = std::make_unique<TForm1>(*application, *hilfe);
+    mainView = std::make_unique<WindowView>(*form);
+    helpView = std::make_unique<WindowView>(*hilfe);
+    mainView->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mainView->window()));
+  }
+
+  void cleanup() {
+    helpView.reset();
+    mainView.reset();
+    form.reset();
+    hilfe.reset();
+    application.reset();
+    platform.reset();
+  }
+
+  void buttonLinesAndStepsAreVerbatim() {
+    const std::vector<std::string> buttons = {
+        "Neue Kategorie:  Anlegen einer neuen Favoriten-Kategorie mit neuen Objekten",
+        "Neues Objekt   :  Erstellen eines neuen Objektes innerhalb der bestehenden Kategorie",
+        "Einfügen           :  Die Daten des aktuellen Objektes werden in die Liste eingefügt",
+        "Ändern             :  Änderungen der Daten des ausgewählten Objektes werden in die Liste übernommen",
+        "Speichern        :  Speichern der Favoriten-Datei im csv-Format im ausgewählten Ordner",
+        "Öffnen             :  Öffnen einer bereits bestehenden Favoritenliste für Ergänzungen oder Änderungen",
+        "Löschen          :  Löschen des ausgewählten Objektes aus der Favoritenliste  ",
+        "Hilfe                 :  Diese Anleitung",
+        "Ende                :  Programmende",
+    };
+    const auto memo7 = linesOf(hilfe->Memo7);
+    QVERIFY(std::equal(buttons.begin(), buttons.end(), memo7.begin()));
+    QCOMPARE(memo7[9], std::string());
+
+    const std::vector<std::string> steps = {
+        "1. Destinator-Console starten",
+        "2. Ein Land auswählen",
+        "3. Favoriten-Importer starten",
+        "4. Unter Eingabedatei die mit Pinwerk erstellte Favoriten-Datei auswählen",
+        "5. Konvertieren anklicken",
+        "6. Bei bestehender Verbindung zum PocketPC auf Laden klicken",
+    };
+    const auto memo8 = linesOf(hilfe->Memo8);
+    QVERIFY(std::equal(steps.begin(), steps.end(), memo8.begin()));
+    QCOMPARE(hilfe->Label1.caption(), std::string("Kleine Anleitung zur Bedienung des Programmes Pinwerk"));
+    QCOMPARE(hilfe->BitBtn1.caption(), std::string("Hilfe schliessen"));
+  }
+
+  void theSameWindowComesBackAsItWasLeft() {
+    form->BitBtn1.click();
+    QVERIFY(helpView->window()->isVisible());
+    auto* memo1 = qobject_cast<QPlainTextEdit*>(helpView->widget(hilfe->Memo1));
+    memo1->setPlainText("von Hand geändert");
+    helpScrollBar()->setValue(900);
+
+    hilfe->BitBtn1.click();
+    QVERIFY(!helpView->window()->isVisible());
+    QVERIFY(!hilfe->visible());
+
+    form->BitBtn1.click();
+    form->BitBtn1.click();  // already shown: brought to the front, no second window
+    QVERIFY(helpView->window()->isVisible());
+    QCOMPARE(helpScrollBar()->value(), 900);
+    QCOMPARE(memo1->toPlainText(), QString::fromUtf8("von Hand geändert"));
+    const auto widgets = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(widgets.begin(), widgets.end(),
+                           [](QWidget* w) { return w->isVisible() && w->windowTitle() == "Hilfe"; }),
+             1);
+  }
+
+  void closeButtonComesIntoSightAtTheBottom() {
+    form->BitBtn1.click();
+    QWidget* close = helpView->widget(hilfe->BitBtn1);
+    QWidget* viewport = helpView->window()->findChild<QScrollArea*>()->viewport();
+    const auto inSight = [&] {
+      const QRect shown(close->mapTo(viewport, QPoint(0, 0)), close->size());
+      return viewport->rect().contains(shown);
+    };
+    QVERIFY(!inSight());
+    helpScrollBar()->setValue(helpScrollBar()->maximum());
+    QVERIFY(inSight());
+    QTest::mouseClick(close, Qt::LeftButton);
+    QVERIFY(!helpView->window()->isVisible());
+  }
+
+  void mainWindowStaysUsableAndClosingItEndsTheProgram() {
+    form->BitBtn1.click();
+    QVERIFY(form->KategorieEd.acceptsUserInput());
+    form->KategorieEd.typeText("Essen");
+    QCOMPARE(form->KategorieEd.text(), std::string("Essen"));
+
+    // The program ends: the event loop returns, although the help window is still shown.
+    QTimer::singleShot(0, [this] { form->endeBtn.click(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(form->closed());
+    QVERIFY(hilfe->visible());
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  prepareApplication(application);
+  HelpWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "help_window_test.moc"
