@@ -29,7 +29,8 @@ void TextField::select(std::size_t start, std::size_t length) {
 }
 
 void TextField::typeChar(char key) {
-  if (!acceptsUserInput()) return;
+  // Tab and Shift+Tab belong to the window's focus keys: the field never sees them.
+  if (!acceptsUserInput() || key == '\t') return;
   dispatch([&] {
     if (OnKeyPress) OnKeyPress(key);
     PlatformServices& platform = form().application().platform();

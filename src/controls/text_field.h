@@ -25,7 +25,7 @@ class TextField : public Control {
 
   // User actions; they do nothing while the field does not accept input.
   void select(std::size_t start, std::size_t length);
-  // A typed character: printable, Backspace (8), or Ctrl+C, Ctrl+V, Ctrl+X (3, 22, 24).
+  // A typed character: printable, Backspace (8), or Ctrl+C, Ctrl+V, Ctrl+X (3, 22, 24). Tab (9) does nothing.
   void typeChar(char key);
   void typeText(const std::string& text);
   // Pasting through the context menu: no key press; cut to the maximum length.

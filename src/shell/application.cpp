@@ -10,15 +10,25 @@ void Application::dispatch(const std::function<void()>& event) {
     event();
     return;
   }
-  ++depth_;
-  try {
-    event();
-  } catch (const Failure& failure) {
-    --depth_;
-    reportFailure(failure.message());
-    return;
+  // Anything else thrown (out of memory, say) passes through, but must not leave the next event nested.
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
+  };
+  std::string failed;
+  {
+    const Depth outermost(depth_);
+    try {
+      event();
+      return;
+    } catch (const Failure& failure) {
+      failed = failure.message();
+    }
   }
-  --depth_;
+  reportFailure(failed);
 }
 
 void Application::reportFailure(const std::string& message) {
@@ -26,7 +36,12 @@ void Application::reportFailure(const std::string& message) {
 }
 
 std::string applicationTitle(std::string_view programPath) {
-  const auto separator = programPath.find_last_of("/\\");
+#ifdef _WIN32
+  constexpr std::string_view separators = "/\\";
+#else
+  constexpr std::string_view separators = "/";  // a backslash is an ordinary character of a file name here
+#endif
+  const auto separator = programPath.find_last_of(separators);
   std::string_view name = separator == std::string_view::npos ? programPath : programPath.substr(separator + 1);
   name = name.substr(0, name.find('.'));
   std::string title(name);

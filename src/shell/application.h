@@ -27,8 +27,8 @@ class Application {
   int depth_ = 0;
 };
 
-// The title from the program file's name: after the last path separator, before the first ".",
-// every character after the first in lower case ("C:\TOOLS\ABCTOOL.EXE" gives "Abctool").
+// The title from the program file's name: after the last path separator ("/", and also the backslash on Windows),
+// before the first ".", every character after the first in lower case ("/opt/ABCTOOL.EXE" gives "Abctool").
 std::string applicationTitle(std::string_view programPath);
 
 // The text the failure report shows: a "." is added when the message ends in a character above ".".
