@@ -1,0 +1,621 @@
+// Opening, saving and closing: real files in a temporary folder, the dialogs answered by a script.
+#include "category/category_files.h"
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shell/application.h"
+#include "shell/form1.h"
+#include "shell/hilfe_unit2.h"
+#include "support/scripted_platform.h"
+#include "support/temp_folder.h"
+#include "symbol/bmp_file.h"
+#include "symbol/default_symbol.h"
+#include "text/windows1252.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
+
+// The failure report's texts, as the user reads them (with the period the report adds).
+std::string cannotOpen(const std::string& name) { return de("Datei ") + name + de(" kann nicht geöffnet werden."); }
+std::string cannotCreate(const std::string& name) { return "Datei " + name + " kann nicht erstellt werden."; }
+
+// Every file and folder below `folder`, as relative paths in order.
+std::vector<std::string> contentsOf(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    names.push_back(fs::relative(entry.path(), folder).string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string joined(const std::vector<std::string>& texts) {
+  std::string all;
+  for (const auto& text : texts) all += (all.empty() ? "" : " / ") + text;
+  return all;
+}
+
+// Runs `work` in a child process, so that the limits and the identity it takes on stay there, and
+// gives back what it reported; a child that did not end normally says so.
+std::string inChildProcess(const std::function<std::string()>& work) {
+  int channel[2];
+  if (::pipe(channel) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    std::string report;
+    try {
+      report = work();
+    } catch (...) {
+      report = "the child threw";
+    }
+    for (std::size_t sent = 0; sent < report.size();) {
+      const ssize_t n = ::write(channel[1], report.data() + sent, report.size() - sent);
+      if (n <= 0) break;
+      sent += static_cast<std::size_t>(n);
+    }
+    ::_exit(0);
+  }
+  ::close(channel[1]);
+  std::string report;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+    report.append(buffer, static_cast<std::size_t>(n));
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += " [child ended abnormally]";
+  return report;
+}
+
+// A BMP file the program would never write itself: 20 x 10 pixels and two bytes after the pixels,
+// so that only keeping the file's own bytes writes it back unchanged.
+std::string foreignSymbolFile() {
+  QImage image(20, 10, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 12, y * 25, 99));
+  }
+  return encodeBmp24(image) + "\x01\x02";
+}
+
+// The main window as the program builds it, with the platform's answers scripted.
+struct Window {
+  ScriptedPlatform platform;
+  Application app{"Pinwerk", platform};
+  THilfeForm hilfe{app};
+  TForm1 form{app, hilfe};
+};
+
+class CategoryFiles : public ::testing::Test {
+ protected:
+  // "Öffnen" on a file of the test folder.
+  void open(const std::string& name) { open(window, name); }
+  void open(Window& w, const std::string& name) {
+    w.platform.answerNextDialog(folder.file(name));
+    w.form.ladenBtn.click();
+  }
+  // "Speichern" on a modified category, confirmed with a file of the test folder.
+  void save(const std::string& name) {
+    window.form.speichernBtn.setEnabled(true);
+    window.platform.answerNextDialog(folder.file(name));
+    window.form.speichernBtn.click();
+  }
+
+  TempFolder folder;
+  Window window;
+  TForm1& form = window.form;
+  ScriptedPlatform& platform = window.platform;
+};
+
+// --- Opening and saving the text --------------------------------------------------------------------
+
+TEST_F(CategoryFiles, OpenThenSaveWritesTheTextWithCrLfBreaks) {
+  std::string allBytes;
+  for (int c = 1; c < 256; ++c) {
+    if (c != '\r' && c != '\n') allBytes += static_cast<char>(c);
+  }
+  const struct {
+    const char* what;
+    std::string file;
+    std::string saved;
+  } cases[] = {
+      {"CR LF", "a,1\r\nb,2\r\n", "a,1\r\nb,2\r\n"},
+      {"LF alone", "a,1\nb,2\n", "a,1\r\nb,2\r\n"},
+      {"CR alone", "a,1\rb,2\r", "a,1\r\nb,2\r\n"},
+      {"mixed", "a\r\nb\nc\rd\r\n", "a\r\nb\r\nc\r\nd\r\n"},
+      {"CR before CR LF", "a\r\r\nb\r\n", "a\r\n\r\nb\r\n"},
+      {"no break after the last line", "a,1\r\nb,2", "a,1\r\nb,2"},
+      {"empty lines", "a\r\n\r\n\nb\r\n", "a\r\n\r\n\r\nb\r\n"},
+      {"only breaks", "\n\r\n", "\r\n\r\n"},
+      {"empty file", "", ""},
+      {"NUL ends the text", std::string("a\r\nb\0c\r\nd\r\n", 11), "a\r\nb"},
+      {"NUL first", std::string("\0a\r\n", 4), ""},
+      {"every byte but the breaks", allBytes + "\r\n" + allBytes, allBytes + "\r\n" + allBytes},
+      {"the bytes Windows-1252 leaves open", "\x81\x8D\x8F\x90\x9D\r\n", "\x81\x8D\x8F\x90\x9D\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.write("In.csv", c.file);
+    open("In.csv");
+    save("Out.csv");
+    EXPECT_EQ(folder.read("Out.csv"), c.saved);
+    EXPECT_EQ(joined(platform.failures), "");
+    EXPECT_FALSE(form.speichernBtn.enabled());
+  }
+}
+
+TEST_F(CategoryFiles, ObjectsAddedOrDeletedAfterALastLineWithoutBreak) {
+  folder.write("Kat.csv", "a,1\r\nb,2");
+
+  open("Kat.csv");
+  form.ObjektCB.editText("neu", 3);
+  form.einfuegenBtn.click();
+  ASSERT_EQ(form.Memo.lines().count(), 3);
+  save("Mehr.csv");
+  EXPECT_EQ(folder.read("Mehr.csv"), "a,1\r\nb,2\r\n" + std::string(form.Memo.lines().line(2)));
+
+  open("Kat.csv");
+  form.ObjektCB.pick(2);
+  form.loeschenBtn.click();
+  save("Weniger.csv");
+  EXPECT_EQ(folder.read("Weniger.csv"), "a,1\r\n");
+}
+
+// --- Opening: the window afterwards -----------------------------------------------------------------
+
+TEST_F(CategoryFiles, OpeningShowsAndSelectsTheFirstObjectAndLeavesTheModifiedState) {
+  for (const bool modified : {false, true}) {
+    SCOPED_TRACE(modified ? "modified before" : "not modified before");
+    Window w;
+    folder.write("Restaurants.csv", de("Pizzeria Roma,Holzofen,8.12345,50.5,60311,Frankfurt,Römerberg,1\r\n"
+                                       "Bistro,,,,,,,\r\n"));
+    w.form.KategorieEd.setText("Alt");
+    w.form.speichernBtn.setEnabled(modified);
+    w.form.Standort1GB.setVisible(false);
+    w.form.Standort3GB.setVisible(true);
+
+    open(w, "Restaurants.csv");
+
+    const TForm1& f = w.form;
+    EXPECT_EQ(f.KategorieEd.text(), "Restaurants");
+    EXPECT_TRUE(f.Panel1.enabled());
+    ASSERT_EQ(f.ObjektCB.items().count(), 3);
+    EXPECT_EQ(f.ObjektCB.items().text(0), kNeuMarker);
+    EXPECT_EQ(f.ObjektCB.items().text(1), "Pizzeria Roma");
+    EXPECT_EQ(f.ObjektCB.items().text(2), "Bistro");
+    EXPECT_EQ(f.ObjektCB.itemIndex(), 1);
+    EXPECT_EQ(f.ObjektCB.text(), "Pizzeria Roma");
+    EXPECT_EQ(f.KommentarEd.text(), "Holzofen");
+    EXPECT_EQ(f.StrasseEd.text(), de("Römerberg"));
+    EXPECT_TRUE(f.Standort1GB.visible());
+    EXPECT_FALSE(f.Standort2GB.visible());
+    EXPECT_FALSE(f.Standort3GB.visible());
+    EXPECT_TRUE(f.RadioButton1.checked());
+    EXPECT_TRUE(f.neuObjBtn.enabled());
+    EXPECT_TRUE(f.loeschenBtn.enabled());
+    EXPECT_TRUE(f.aendernBtn.visible());
+    EXPECT_TRUE(f.einfuegenBtn.visible());
+    EXPECT_FALSE(f.einfuegenBtn.enabled());
+    EXPECT_EQ(f.speichernBtn.enabled(), modified);
+    EXPECT_EQ(joined(w.platform.failures), "");
+  }
+}
+
+TEST_F(CategoryFiles, AnEmptyFileOpensAsACategoryWithoutObjects) {
+  form.KommentarEd.setText("alt");
+  folder.write("Leer.csv", "");
+  open("Leer.csv");
+  EXPECT_EQ(form.Memo.lines().count(), 0);
+  EXPECT_EQ(form.ObjektCB.items().count(), 1);
+  EXPECT_EQ(form.ObjektCB.itemIndex(), -1);
+  EXPECT_EQ(form.ObjektCB.text(), "");
+  EXPECT_EQ(form.KommentarEd.text(), "");
+  EXPECT_TRUE(form.loeschenBtn.enabled());
+  EXPECT_TRUE(form.aendernBtn.visible());
+}
+
+TEST_F(CategoryFiles, TheCategoryNameIsTheFileNameUpToItsFirstDotAndNamesTheSymbolLookedFor) {
+  const std::string symbolFile = foreignSymbolFile();
+  const struct {
+    const char* file;
+    const char* name;
+  } cases[] = {
+      {"Restaurants.csv", "Restaurants"},
+      {"Essen.alt.csv", "Essen"},
+      {"St. Peter.csv", "St"},
+      {"Ohne Punkt", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Window w;
+    folder.write(c.file, "Objekt,,,,,,,\r\n");
+    folder.write(std::string(c.name) + ".bmp", symbolFile);
+    open(w, c.file);
+    EXPECT_EQ(w.form.KategorieEd.text(), c.name);
+    EXPECT_EQ(w.form.symbol.fileData(), symbolFile);
+    EXPECT_EQ(joined(w.platform.failures), "");
+  }
+}
+
+TEST_F(CategoryFiles, CancelInTheOpenDialogChangesNothing) {
+  folder.write("Kat.csv", "a,A,,,,,,\r\nb,B,,,,,,\r\n");
+  open("Kat.csv");
+  form.ObjektCB.pick(2);
+  form.OpenDialog.setFileName("vorher.csv");
+  platform.answerNextDialog(std::nullopt);
+
+  form.ladenBtn.click();
+
+  ASSERT_EQ(platform.dialogCalls.size(), 2u);
+  const auto& call = platform.dialogCalls.back();
+  EXPECT_EQ(call.kind, FileDialog::Kind::Open);
+  EXPECT_EQ(call.filter, "Destinator-Favorit|*.csv");
+  EXPECT_EQ(call.defaultExtension, "");
+  EXPECT_EQ(call.fileName, "");
+  EXPECT_EQ(form.Memo.lines().text(), "a,A,,,,,,\r\nb,B,,,,,,\r\n");
+  EXPECT_EQ(form.KategorieEd.text(), "Kat");
+  EXPECT_EQ(form.ObjektCB.itemIndex(), 2);
+  EXPECT_EQ(form.KommentarEd.text(), "B");
+}
+
+// A failed "Öffnen" leaves the window exactly as it was: the file is read whole before anything changes.
+TEST_F(CategoryFiles, OpeningAFileThatCannotBeReadChangesNothing) {
+  const struct {
+    const char* what;
+    std::string file;
+    std::function<bool(const TempFolder&)> prepare;  // false: this file system cannot make the case
+    std::string message;
+  } cases[] = {
+      {"missing file", "Fehlt.csv", [](const TempFolder&) { return true; }, cannotOpen(folder.file("Fehlt.csv"))},
+      {"a folder", "Ordner.csv", [](const TempFolder& f) { return fs::create_directory(f.path() / "Ordner.csv"); },
+       cannotOpen(folder.file("Ordner.csv"))},
+      {"too large to hold (2 GiB, sparse)", "Riesig.csv",
+       [](const TempFolder& f) {
+         const int fd = ::open((f.path() / "Riesig.csv").c_str(), O_WRONLY | O_CREAT, 0644);
+         const bool made = fd >= 0 && ::ftruncate(fd, off_t{1} << 31) == 0;
+         if (fd >= 0) ::close(fd);
+         return made;
+       },
+       de("Text überschreitet Memo-Kapazität.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!c.prepare(folder)) {
+      ADD_FAILURE() << "could not prepare the case";
+      continue;
+    }
+    Window w;
+    TForm1& f = w.form;
+    f.KategorieEd.setText("Alt");
+    f.Memo.lines().append("a,A");
+    f.Memo.lines().append("b,B");
+    f.ObjektCB.setItemIndex(2);
+    f.KommentarEd.setText("B");
+    f.Standort1GB.setVisible(false);
+    f.Standort2GB.setVisible(true);
+
+    open(w, c.file);
+
+    EXPECT_EQ(joined(w.platform.failures), c.message);
+    EXPECT_EQ(f.Memo.lines().text(), "a,A\r\nb,B\r\n");
+    EXPECT_EQ(f.KategorieEd.text(), "Alt");
+    EXPECT_EQ(f.ObjektCB.itemIndex(), 2);
+    EXPECT_EQ(f.ObjektCB.text(), "b");
+    EXPECT_EQ(f.KommentarEd.text(), "B");
+    EXPECT_FALSE(f.neuObjBtn.enabled());
+    EXPECT_FALSE(f.Standort1GB.visible());
+    EXPECT_TRUE(f.Standort2GB.visible());
+    EXPECT_EQ(f.symbol.fileData(), defaultSymbolFile());
+  }
+}
+
+TEST_F(CategoryFiles, ASymbolFileThatIsNoBitmapFailsAfterTheCategoryIsOpen) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string message;
+  } cases[] = {
+      {"not a BMP", "Dies ist kein Bild, sondern nur Text.", de("Bitmap ist ungültig.")},
+      {"shorter than its header", std::string("BM\x36\x03\0\0", 6), "Stream-Lesefehler."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Window w;
+    folder.write("Kat.csv", "a,A\r\nb,B\r\n");
+    folder.write("Kat.bmp", c.bytes);
+    open(w, "Kat.csv");
+    EXPECT_EQ(joined(w.platform.failures), c.message);
+    EXPECT_EQ(w.form.KategorieEd.text(), "Kat");
+    EXPECT_EQ(w.form.Memo.lines().count(), 2);
+    EXPECT_EQ(w.form.ObjektCB.itemIndex(), 1);
+    EXPECT_TRUE(w.form.aendernBtn.visible());
+    EXPECT_EQ(w.form.symbol.fileData(), defaultSymbolFile());
+  }
+}
+
+// --- Saving ------------------------------------------------------------------------------------------
+
+TEST_F(CategoryFiles, TheSaveDialogProposesTheCategoryName) {
+  form.KategorieEd.setText("Essen");
+  save("Essen.csv");
+  ASSERT_EQ(platform.dialogCalls.size(), 1u);
+  const auto& call = platform.dialogCalls[0];
+  EXPECT_EQ(call.kind, FileDialog::Kind::Save);
+  EXPECT_EQ(call.filter, "Destinator-Favorit|*.csv");
+  EXPECT_EQ(call.defaultExtension, "csv");
+  EXPECT_EQ(call.fileName, "Essen");
+}
+
+TEST_F(CategoryFiles, CancelInTheSaveDialogWritesNothingAndStaysModified) {
+  for (const char* name : {"", "Essen"}) {
+    SCOPED_TRACE(name);
+    form.KategorieEd.setText(name);
+    form.Memo.lines().append("a,A");
+    form.speichernBtn.setEnabled(true);
+    platform.answerNextDialog(std::nullopt);
+    form.speichernBtn.click();
+    EXPECT_EQ(platform.dialogCalls.back().fileName, name);
+    EXPECT_TRUE(form.speichernBtn.enabled());
+    EXPECT_TRUE(contentsOf(folder.path()).empty());
+  }
+}
+
+TEST_F(CategoryFiles, SavingWritesTheSymbolBesideTheCategoryFileUnderTheCategoryName) {
+  fs::create_directory(folder.path() / "Ziel");
+  form.KategorieEd.setText("Essen");
+  form.Memo.lines().append("a,A");
+  save("Ziel/Anders.csv");
+  EXPECT_EQ(joined(platform.failures), "");
+  EXPECT_EQ(contentsOf(folder.path()), (std::vector<std::string>{"Ziel", "Ziel/Anders.csv", "Ziel/Essen.bmp"}));
+  EXPECT_EQ(folder.read("Ziel/Anders.csv"), "a,A\r\n");
+  const std::string symbol = folder.read("Ziel/Essen.bmp");
+  EXPECT_EQ(symbol.size(), 822u);
+  EXPECT_EQ(symbol, defaultSymbolFile());
+}
+
+TEST_F(CategoryFiles, WithAnEmptyCategoryNameTheSymbolFileIsDotBmp) {
+  save("Kat.csv");
+  EXPECT_EQ(platform.dialogCalls.back().fileName, "");
+  EXPECT_EQ(contentsOf(folder.path()), (std::vector<std::string>{".bmp", "Kat.csv"}));
+}
+
+TEST_F(CategoryFiles, ANameWithoutExtensionIsSavedWithCsv) {
+  const struct {
+    const char* typed;
+    const char* written;
+  } cases[] = {
+      {"Kat", "Kat.csv"},
+      {"St. Peter", "St. Peter.csv"},
+      {"Kat.csv", "Kat.csv"},
+      {"Kat.txt", "Kat.txt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TempFolder own;
+    Window w;
+    w.form.KategorieEd.setText("K");
+    w.form.speichernBtn.setEnabled(true);
+    w.platform.answerNextDialog(own.file(c.typed));
+    w.form.speichernBtn.click();
+    EXPECT_EQ(contentsOf(own.path()), (std::vector<std::string>{"K.bmp", c.written}));
+  }
+}
+
+TEST_F(CategoryFiles, ASymbolFileReadOnOpeningIsWrittenBackByteForByte) {
+  const std::string symbolFile = foreignSymbolFile();
+  folder.write("Restaurants.csv", "a,A\r\n");
+  folder.write("Restaurants.bmp", symbolFile);
+  open("Restaurants.csv");
+  EXPECT_EQ(form.symbol.image().size(), QSize(20, 10));
+
+  fs::create_directory(folder.path() / "Kopie");
+  save("Kopie/Restaurants.csv");
+  EXPECT_EQ(folder.read("Kopie/Restaurants.bmp"), symbolFile);
+
+  // A category without a symbol file of its own takes on the one shown.
+  folder.write("Ohne.csv", "b,B\r\n");
+  open("Ohne.csv");
+  save("Kopie/Ohne.csv");
+  EXPECT_EQ(folder.read("Kopie/Ohne.bmp"), symbolFile);
+}
+
+TEST_F(CategoryFiles, SavingOverAFileKeepsItsPermissionsAndALinkStaysALink) {
+  folder.write("Kat.csv", "alt\r\n");
+  fs::permissions(folder.path() / "Kat.csv", fs::perms(0640));
+  form.Memo.lines().append("neu");
+  save("Kat.csv");
+  EXPECT_EQ(folder.read("Kat.csv"), "neu\r\n");
+  EXPECT_EQ(fs::status(folder.path() / "Kat.csv").permissions() & fs::perms::all, fs::perms(0640));
+
+  const mode_t mask = ::umask(022);
+  save("Neu.csv");
+  ::umask(mask);
+  EXPECT_EQ(fs::status(folder.path() / "Neu.csv").permissions() & fs::perms::all, fs::perms(0644));
+
+  fs::create_directory(folder.path() / "Echt");
+  folder.write("Echt/Kat.csv", "alt\r\n");
+  fs::create_symlink("Echt/Kat.csv", folder.path() / "Verweis.csv");
+  save("Verweis.csv");
+  EXPECT_TRUE(fs::is_symlink(folder.path() / "Verweis.csv"));
+  EXPECT_EQ(folder.read("Echt/Kat.csv"), "neu\r\n");
+}
+
+// The disk filling up part-way: the child may write no more than 64 KiB to any file.
+TEST_F(CategoryFiles, ADiskFullWhileSavingKeepsThePreviousFileAndTheModifiedState) {
+  const std::string previous = "alt,1\r\n";
+  folder.write("Kat.csv", previous);
+  form.KategorieEd.setText("Kat");
+  for (int i = 0; i < 5000; ++i) {
+    form.Memo.lines().append("Objekt " + std::to_string(i) + ",Kommentar,8.12345,50.12345,60311,Frankfurt,,1");
+  }
+  form.speichernBtn.setEnabled(true);
+
+  const std::string report = inChildProcess([&] {
+    const rlimit limit{64 * 1024, 64 * 1024};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("no limit");
+    std::signal(SIGXFSZ, SIG_IGN);
+    platform.answerNextDialog(folder.file("Kat.csv"));
+    form.speichernBtn.click();
+    return joined(platform.failures) + (form.speichernBtn.enabled() ? " | modified" : " | not modified");
+  });
+
+  EXPECT_EQ(report, "Stream-Schreibfehler. | modified");
+  EXPECT_EQ(folder.read("Kat.csv"), previous);
+  EXPECT_EQ(contentsOf(folder.path()), std::vector<std::string>{"Kat.csv"});
+}
+
+TEST_F(CategoryFiles, ACategoryFileThatCannotBeMadeLeavesEverythingAsItWas) {
+  const struct {
+    const char* what;
+    const char* target;
+  } cases[] = {
+      {"its folder is a file", "Datei/Kat.csv"},
+      {"a folder of that name", "Ordner.csv"},
+      {"a folder that does not exist", "Fehlt/Kat.csv"},
+  };
+  folder.write("Datei", "keine Ordner\r\n");
+  fs::create_directory(folder.path() / "Ordner.csv");
+  const auto before = contentsOf(folder.path());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Window w;
+    w.form.KategorieEd.setText("Kat");
+    w.form.speichernBtn.setEnabled(true);
+    w.platform.answerNextDialog(folder.file(c.target));
+    w.form.speichernBtn.click();
+    EXPECT_EQ(joined(w.platform.failures), cannotCreate(folder.file(c.target)));
+    EXPECT_TRUE(w.form.speichernBtn.enabled());
+    EXPECT_EQ(contentsOf(folder.path()), before);
+  }
+}
+
+// Root writes into read-only folders and files, so the child gives up its rights first.
+TEST_F(CategoryFiles, ACategoryFileInAReadOnlyFolderOrOverAReadOnlyFileIsNotMade) {
+  fs::permissions(folder.path(), fs::perms(0755));
+  fs::create_directory(folder.path() / "Nurlesen");
+  fs::create_directory(folder.path() / "Offen");
+  folder.write("Offen/Kat.csv", "alt\r\n");
+  fs::permissions(folder.path() / "Offen", fs::perms(0777));
+  fs::permissions(folder.path() / "Offen/Kat.csv", fs::perms(0444));
+  fs::permissions(folder.path() / "Nurlesen", fs::perms(0555));
+  const auto before = contentsOf(folder.path());
+
+  for (const char* target : {"Nurlesen/Kat.csv", "Offen/Kat.csv"}) {
+    SCOPED_TRACE(target);
+    const std::string report = inChildProcess([&] {
+      if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+        return std::string("skip: cannot give up root");
+      }
+      // Where a file can still be made the case cannot be shown here.
+      const std::string probe = folder.file("Nurlesen/probe");
+      const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT, 0644);
+      if (fd >= 0) {
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return std::string("skip: read-only folders are writable here");
+      }
+      form.KategorieEd.setText("Kat");
+      form.speichernBtn.setEnabled(true);
+      platform.answerNextDialog(folder.file(target));
+      form.speichernBtn.click();
+      return joined(platform.failures) + (form.speichernBtn.enabled() ? " | modified" : " | not modified");
+    });
+    if (report.starts_with("skip: ")) GTEST_SKIP() << report;
+    EXPECT_EQ(report, cannotCreate(folder.file(target)) + " | modified");
+    EXPECT_EQ(contentsOf(folder.path()), before);
+    EXPECT_EQ(folder.read("Offen/Kat.csv"), "alt\r\n");
+  }
+}
+
+// The category file is written and the modified state cleared; the symbol file stays in this folder or is not made.
+TEST_F(CategoryFiles, ASymbolFileThatCannotBeMadeFailsAfterTheCategoryFile) {
+  const std::string tooLong(300, 'x');
+  for (const std::string& name : std::vector<std::string>{"../Ausbruch", "a\\b", tooLong}) {
+    SCOPED_TRACE(name.substr(0, 20));
+    TempFolder own;
+    Window w;
+    w.form.KategorieEd.setText(name);
+    w.form.Memo.lines().append("a,A");
+    w.form.speichernBtn.setEnabled(true);
+    w.platform.answerNextDialog(own.file("Kat.csv"));
+    w.form.speichernBtn.click();
+    EXPECT_EQ(joined(w.platform.failures), cannotCreate(name + ".bmp"));
+    EXPECT_FALSE(w.form.speichernBtn.enabled());
+    EXPECT_EQ(contentsOf(own.path()), std::vector<std::string>{"Kat.csv"});
+    EXPECT_FALSE(fs::exists(own.path().parent_path() / "Ausbruch.bmp"));
+  }
+}
+
+// --- Closing -----------------------------------------------------------------------------------------
+
+TEST_F(CategoryFiles, ClosingOffersToSaveOnlyAModifiedCategoryAndClosesWhateverTheAnswer) {
+  const struct {
+    const char* what;
+    bool modified;
+    bool confirm;
+    bool viaEnde;
+    std::size_t dialogs;
+    bool written;
+  } cases[] = {
+      {"not modified", false, false, false, 0, false},
+      {"modified, saved", true, true, false, 1, true},
+      {"modified, cancelled", true, false, false, 1, false},
+      {"modified, Ende", true, true, true, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder own;
+    Window w;
+    w.form.KategorieEd.setText("Kat");
+    w.form.Memo.lines().append("a,A");
+    w.form.speichernBtn.setEnabled(c.modified);
+    if (c.modified) w.platform.answerNextDialog(c.confirm ? std::optional(own.file("Kat.csv")) : std::nullopt);
+
+    if (c.viaEnde) {
+      w.form.endeBtn.click();
+    } else {
+      w.form.close();
+    }
+
+    EXPECT_TRUE(w.form.closed());
+    EXPECT_EQ(w.platform.dialogCalls.size(), c.dialogs);
+    EXPECT_EQ(fs::exists(own.path() / "Kat.csv"), c.written);
+    EXPECT_EQ(joined(w.platform.failures), "");
+  }
+}
+
+TEST_F(CategoryFiles, AFailingSaveWhileClosingKeepsTheWindowOpen) {
+  folder.write("Datei", "");
+  form.KategorieEd.setText("Kat");
+  form.speichernBtn.setEnabled(true);
+  platform.answerNextDialog(folder.file("Datei/Kat.csv"));
+  form.close();
+  EXPECT_FALSE(form.closed());
+  EXPECT_EQ(joined(platform.failures), cannotCreate(folder.file("Datei/Kat.csv")));
+
+  // Still modified, so the next close offers to save again.
+  platform.answerNextDialog(std::nullopt);
+  form.close();
+  EXPECT_TRUE(form.closed());
+  EXPECT_EQ(platform.dialogCalls.size(), 2u);
+}
+
+}  // namespace
