@@ -1,6 +1,7 @@
 // Reading, editing and writing the lines of a multi-line text without copying each line.
 #include "controls/line_list.h"
 
+#include <algorithm>
 #include <cstring>
 
 std::string_view LineList::line(int k) const {
@@ -51,6 +52,8 @@ void LineList::assignText(std::string text) {
   }
   const char* p = loaded_.data();
   const char* const end = p + loaded_.size();
+  // One allocation for the index: growing it step by step costs more than counting the breaks first.
+  lines_.reserve(static_cast<std::size_t>(std::max(std::count(p, end, '\n'), std::count(p, end, '\r'))) + 1);
   const char* start = p;
   while (p != end) {
     const char c = *p;
