@@ -15,6 +15,9 @@ void EditText::select(std::size_t start, std::size_t length) {
 }
 
 bool EditText::replaceSelection(std::string_view insert) {
+  // A one-line text takes a pasted text up to its first line break (or NUL): such a character in a
+  // field would split its object line in the category file.
+  insert = insert.substr(0, insert.find_first_of(std::string_view("\r\n\0", 3)));
   if (maxLength_ > 0) {
     const std::size_t kept = text_.size() - selLength_;  // a text set by the program may be longer
     const std::size_t room = maxLength_ > kept ? maxLength_ - kept : 0;

@@ -20,7 +20,8 @@ class EditText {
   // Out-of-range values are clamped to the text.
   void select(std::size_t start, std::size_t length);
 
-  // Replaces the selection by as much of `insert` as the maximum length leaves room for.
+  // Replaces the selection by as much of `insert` as the maximum length leaves room for, and no more
+  // than what stands before its first line break.
   // Returns whether the text changed; with nothing to insert (no room, empty text) nothing changes.
   bool replaceSelection(std::string_view insert);
   // Deletes the selection, or the character before the caret.

@@ -35,9 +35,10 @@ void LineList::remove(int k) {
 }
 
 void LineList::clear() {
-  lines_.clear();
-  edited_.clear();
-  loaded_.clear();
+  // Gives the memory back: a million discarded lines should not stay allocated until the next file.
+  lines_ = {};
+  edited_ = {};
+  loaded_ = {};
   endsWithBreak_ = true;
   notify(ItemsChange::Kind::Reset, 0);
 }
@@ -52,8 +53,10 @@ void LineList::assignText(std::string text) {
   }
   const char* p = loaded_.data();
   const char* const end = p + loaded_.size();
-  // One allocation for the index: growing it step by step costs more than counting the breaks first.
-  lines_.reserve(static_cast<std::size_t>(std::max(std::count(p, end, '\n'), std::count(p, end, '\r'))) + 1);
+  // One allocation for the index, with room for the objects added later: growing it step by step,
+  // or copying it on the first insertion after opening, costs more than counting the breaks first.
+  const auto breaks = static_cast<std::size_t>(std::max(std::count(p, end, '\n'), std::count(p, end, '\r')));
+  lines_.reserve(breaks + breaks / 8 + 1024);
   const char* start = p;
   while (p != end) {
     const char c = *p;

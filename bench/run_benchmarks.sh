@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Measures Pinwerk at a million objects against the floor, side by side in one run, and prints each
+# target's ratio or figure: open and show, save, object commands, the selector's list, start-up.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${PINWERK_BENCH_IN_XVFB:-}" ]; then
+  scripts/install-deps.sh
+  # The open-and-show and start-up figures are taken in a real window, on a virtual X server.
+  exec env PINWERK_BENCH_IN_XVFB=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+export QT_QPA_PLATFORM=xcb
+
+lines="${1:-1000000}"
+runs="${2:-7}"
+scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release
+bin=build-release/bench
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+"$bin/make_category" "$lines" "$work/Gross.csv"
+bytes=$(stat -c %s "$work/Gross.csv")
+echo "Category: $lines objects, $bytes bytes ($(date -u +%Y-%m-%d))"
+
+# hyperfine's CSV: command,mean,stddev,median,user,system,min,max
+median() { awk -F, -v row="$2" 'NR == row + 1 { print $4 }' "$1"; }
+minmax() { awk -F, -v row="$2" 'NR == row + 1 { printf "%.3f-%.3f", $7, $8 }' "$1"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+peak_kib() {
+  local peak=0
+  for _ in 1 2 3; do
+    local kib
+    kib=$(/usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1)
+    [ "$kib" -gt "$peak" ] && peak=$kib
+  done
+  echo "$peak"
+}
+
+echo
+echo "1. Open and show the first object (target: at most 1.5 x the floor; peak memory at most 2 x the file)"
+hyperfine --style none --warmup 1 --runs "$runs" --export-csv "$work/open.csv" \
+  "$bin/floor_read_split $work/Gross.csv" "$bin/open_and_show $work/Gross.csv" >/dev/null
+floor=$(median "$work/open.csv" 1)
+open=$(median "$work/open.csv" 2)
+echo "   floor      median $floor s (min-max $(minmax "$work/open.csv" 1))"
+echo "   Pinwerk    median $open s (min-max $(minmax "$work/open.csv" 2))"
+echo "   ratio      $(ratio "$open" "$floor")"
+floor_peak=$(peak_kib "$bin/floor_read_split" "$work/Gross.csv")
+peak=$(peak_kib "$bin/open_and_show" "$work/Gross.csv")
+echo "   peak memory: Pinwerk $((peak / 1024)) MiB, floor $((floor_peak / 1024)) MiB, file $((bytes / 1048576)) MiB;" \
+  "ratio to the file $(ratio "$((peak * 1024))" "$bytes")"
+
+echo
+echo "2. Save (target: at most 3 x copying the file)"
+hyperfine --style none --warmup 1 --runs "$runs" --export-csv "$work/cp.csv" \
+  "cp $work/Gross.csv $work/Kopie.csv" >/dev/null
+copy=$(median "$work/cp.csv" 1)
+saves=()
+for _ in $(seq "$runs"); do
+  rm -f "$work/Gespeichert.csv"
+  saves+=("$("$bin/open_and_show" "$work/Gross.csv" "$work/Gespeichert.csv" | awk '/^save/ { print $2 }')")
+done
+save=$(printf '%s\n' "${saves[@]}" | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
+save_range=$(printf '%s\n' "${saves[@]}" | sort -g | awk 'NR == 1 { min = $1 } { max = $1 } END { printf "%s-%s", min, max }')
+cmp -s "$work/Gross.csv" "$work/Gespeichert.csv" && same="same bytes" || same="BYTES DIFFER"
+echo "   cp         median $copy s (min-max $(minmax "$work/cp.csv" 1))"
+echo "   Pinwerk    median $save s (min-max $save_range), $same"
+echo "   ratio      $(ratio "$save" "$copy")"
+
+echo
+echo "3. Object commands and a pick at a million objects (target: each under 50 ms)"
+QT_QPA_PLATFORM=offscreen "$bin/object_commands_bench" --benchmark_filter='/1000000' 2>/dev/null | grep -E '^BM_|^Benchmark' || true
+
+echo
+echo "4. Opening the selector's list (target: under 100 ms at a million)"
+"$bin/selector_popup_bench" 2>/dev/null | grep -E '^BM_|^Benchmark' || true
+
+echo
+echo "5. Start-up to the painted main window (target: at most 1.5 x a bare Qt window with as many widgets)"
+hyperfine --style none --warmup 2 --runs "$((runs * 3))" --export-csv "$work/start.csv" \
+  "$bin/startup_window bare" "$bin/startup_window pinwerk" >/dev/null
+bare=$(median "$work/start.csv" 1)
+start=$(median "$work/start.csv" 2)
+echo "   bare       median $bare s (min-max $(minmax "$work/start.csv" 1))"
+echo "   Pinwerk    median $start s (min-max $(minmax "$work/start.csv" 2))"
+echo "   ratio      $(ratio "$start" "$bare")"
