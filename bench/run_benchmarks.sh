@@ -13,7 +13,7 @@ export QT_QPA_PLATFORM=xcb
 
 lines="${1:-1000000}"
 runs="${2:-7}"
-scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release
+scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release >/dev/null 2>&1 || scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release
 bin=build-release/bench
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -23,7 +23,7 @@ bytes=$(stat -c %s "$work/Gross.csv")
 echo "Category: $lines objects, $bytes bytes ($(date -u +%Y-%m-%d))"
 
 # hyperfine's CSV: command,mean,stddev,median,user,system,min,max
-median() { awk -F, -v row="$2" 'NR == row + 1 { print $4 }' "$1"; }
+median() { awk -F, -v row="$2" 'NR == row + 1 { printf "%.3f", $4 }' "$1"; }
 minmax() { awk -F, -v row="$2" 'NR == row + 1 { printf "%.3f-%.3f", $7, $8 }' "$1"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 peak_kib() {
@@ -58,7 +58,7 @@ copy=$(median "$work/cp.csv" 1)
 saves=()
 for _ in $(seq "$runs"); do
   rm -f "$work/Gespeichert.csv"
-  saves+=("$("$bin/open_and_show" "$work/Gross.csv" "$work/Gespeichert.csv" | awk '/^save/ { print $2 }')")
+  saves+=("$("$bin/open_and_show" "$work/Gross.csv" "$work/Gespeichert.csv" 2>/dev/null | awk '/^save/ { print $2 }')")
 done
 save=$(printf '%s\n' "${saves[@]}" | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }')
 save_range=$(printf '%s\n' "${saves[@]}" | sort -g | awk 'NR == 1 { min = $1 } { max = $1 } END { printf "%s-%s", min, max }')

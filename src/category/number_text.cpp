@@ -188,7 +188,7 @@ std::string writeFixed(long double value, int decimals) {
 
 std::string DezimalgradText(long double degrees) {
   if (!std::isfinite(degrees)) return nonFiniteText(degrees);
-  if (degrees < 0) return "-" + DezimalgradText(-degrees);
+  if (degrees < 0) return std::string("-").append(DezimalgradText(-degrees));
   if (degrees == 0) return "0";
 
   int exponent = 0;
@@ -200,13 +200,13 @@ std::string DezimalgradText(long double degrees) {
   const std::string text = exactDigits(degrees, std::chars_format::scientific, precision, integerDigits);
 
   const std::size_t e = text.find('e');
-  std::string digits = text.substr(0, 1) + text.substr(2, kDegreeDigits - 1);
+  std::string digits = text.substr(0, 1).append(text, 2, kDegreeDigits - 1);
   int decimalExponent = 0;  // the power of ten of the first digit
   const char* exponentText = text.data() + e + 1;
   if (*exponentText == '+') ++exponentText;
   std::from_chars(exponentText, text.data() + text.size(), decimalExponent);
   if (text[2 + kDegreeDigits - 1] >= '5' && incrementDigits(digits)) {
-    digits = "1" + digits.substr(0, kDegreeDigits - 1);
+    digits = std::string("1").append(digits, 0, kDegreeDigits - 1);
     ++decimalExponent;
   }
 

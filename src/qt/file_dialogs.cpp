@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "controls/file_dialog.h"
@@ -38,7 +39,7 @@ void addPicturePreview(QFileDialog& dialog) {
   column->addWidget(size);
   column->addStretch();
   layout->addWidget(pane, 0, layout->columnCount(), layout->rowCount(), 1);
-  QObject::connect(&dialog, &QFileDialog::currentChanged, pane, [picture, size](const QString& path) {
+  const auto preview = [picture, size](const QString& path) {
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull()) {
@@ -51,7 +52,14 @@ void addPicturePreview(QFileDialog& dialog) {
                              : image;
     picture->setPixmap(QPixmap::fromImage(shown));
     size->setText(QString("%1 x %2").arg(image.width()).arg(image.height()));
-  });
+  };
+  // The picture under selection: picked in the list, or named in the name box.
+  QObject::connect(&dialog, &QFileDialog::currentChanged, pane, preview);
+  if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) {
+    QObject::connect(name, &QLineEdit::textChanged, pane, [&dialog, preview](const QString& text) {
+      preview(dialog.directory().absoluteFilePath(text));
+    });
+  }
 }
 
 }  // namespace

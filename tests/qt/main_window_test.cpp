@@ -116,7 +116,7 @@ class MainWindowTest : public QObject {
     auto* edit = widgetOf<QLineEdit>(form->KommentarEd);
     edit->setFocus();
     typeCharacters(edit, QString::fromUtf8("a€ł"));
-    QCOMPARE(form->KommentarEd.text(), "a" + windows1252::literal("€"));
+    QCOMPARE(form->KommentarEd.text(), std::string("a").append(windows1252::literal("€")));
     QCOMPARE(edit->text(), QString::fromUtf8("a€"));
   }
 
