@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     names.push_back(line.substr(0, line.find(',')));
     start = end + 1;
   }
-  std::printf("%zu lines, first name %.*s\n", lines.size(), static_cast<int>(names.front().size()), names.front().data());
+  std::printf("%zu lines, first name %.*s\n", lines.size(), static_cast<int>(names.front().size()),
+              names.front().data());
   return 0;
 }

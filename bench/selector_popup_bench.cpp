@@ -1,7 +1,7 @@
 // Opening the object selector's drop-down list on the real widget, with 1,000 and 1,000,000 entries.
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QComboBox>
-#include <benchmark/benchmark.h>
 
 #include "bench_window.h"
 #include "category/object_commands.h"

@@ -21,7 +21,9 @@ bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) 
 
 ComboBox::ComboBox(Container& parent, std::string name, Bounds bounds, int tabOrder, const ItemList& items,
                    bool typeAhead)
-    : Control(ControlKind::ComboBox, &parent, std::move(name), bounds, tabOrder), items_(items), typeAhead_(typeAhead) {}
+    : Control(ControlKind::ComboBox, &parent, std::move(name), bounds, tabOrder),
+      items_(items),
+      typeAhead_(typeAhead) {}
 
 void ComboBox::setText(std::string text) {
   edit_.assign(std::move(text));

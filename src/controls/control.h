@@ -9,7 +9,18 @@
 class Container;
 class Form;
 
-enum class ControlKind { Form, GroupBox, Panel, Label, TextField, ComboBox, RadioButton, Button, Picture, MultiLineText };
+enum class ControlKind {
+  Form,
+  GroupBox,
+  Panel,
+  Label,
+  TextField,
+  ComboBox,
+  RadioButton,
+  Button,
+  Picture,
+  MultiLineText
+};
 
 // Left, top, width, height in pixels within the parent; width and height 0 where the text sets the size.
 struct Bounds {

@@ -37,8 +37,8 @@ class LineList {
     if (observer_) observer_({kind, index});
   }
 
-  std::string loaded_;               // the text last read, never changed until the next read
-  std::deque<std::string> edited_;   // lines appended or replaced since; a deque keeps them in place
+  std::string loaded_;              // the text last read, never changed until the next read
+  std::deque<std::string> edited_;  // lines appended or replaced since; a deque keeps them in place
   std::vector<std::string_view> lines_;
   bool endsWithBreak_ = true;
   std::function<void(ItemsChange)> observer_;

@@ -56,9 +56,8 @@ void addPicturePreview(QFileDialog& dialog) {
   // The picture under selection: picked in the list, or named in the name box.
   QObject::connect(&dialog, &QFileDialog::currentChanged, pane, preview);
   if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) {
-    QObject::connect(name, &QLineEdit::textChanged, pane, [&dialog, preview](const QString& text) {
-      preview(dialog.directory().absoluteFilePath(text));
-    });
+    QObject::connect(name, &QLineEdit::textChanged, pane,
+                     [&dialog, preview](const QString& text) { preview(dialog.directory().absoluteFilePath(text)); });
   }
 }
 

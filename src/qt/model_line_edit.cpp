@@ -48,7 +48,8 @@ void ModelLineEdit::keyPressEvent(QKeyEvent* event) {
     key = 24;
   } else if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
     key = 8;
-  } else if (!event->text().isEmpty() && event->text().at(0).unicode() >= 0x20 && event->text().at(0).unicode() != 0x7F &&
+  } else if (!event->text().isEmpty() && event->text().at(0).unicode() >= 0x20 &&
+             event->text().at(0).unicode() != 0x7F &&
              !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
     const auto bytes = fromQString(event->text().left(1));
     event->accept();

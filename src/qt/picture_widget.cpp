@@ -2,8 +2,8 @@
 #include "qt/picture_widget.h"
 
 #include <QMouseEvent>
-#include <algorithm>
 #include <QPainter>
+#include <algorithm>
 
 #include "controls/buttons.h"
 

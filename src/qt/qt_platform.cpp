@@ -29,8 +29,6 @@ void QtPlatform::openWebAddress(const std::string& address) {
   QDesktopServices::openUrl(QUrl(toQString(address)));
 }
 
-std::string QtPlatform::clipboardText() {
-  return fromQStringLossy(QGuiApplication::clipboard()->text());
-}
+std::string QtPlatform::clipboardText() { return fromQStringLossy(QGuiApplication::clipboard()->text()); }
 
 void QtPlatform::setClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(toQString(text)); }

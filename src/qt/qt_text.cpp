@@ -7,7 +7,8 @@ QString toQString(std::string_view windows1252) {
   QString text;
   text.resize(static_cast<qsizetype>(windows1252.size()));
   QChar* out = text.data();
-  for (const char c : windows1252) *out++ = QChar(static_cast<char16_t>(windows1252::toUnicode(static_cast<unsigned char>(c))));
+  for (const char c : windows1252)
+    *out++ = QChar(static_cast<char16_t>(windows1252::toUnicode(static_cast<unsigned char>(c))));
   return text;
 }
 

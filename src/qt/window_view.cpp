@@ -13,10 +13,10 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
-#include <QVBoxLayout>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
 

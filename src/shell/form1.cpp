@@ -135,9 +135,9 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
 void TForm1::setLooks() {
   setFont({"MS Sans Serif", 11, false, false, {}});
   const Font labelFont{"Arial", 13, true, false, kNavy};
-  for (Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10,
-                       &Label11, &Label12, &Label13, &Label14, &Label15, &Label16, &Label17, &Label18, &Label19,
-                       &Label20, &Label21, &Label23, &Label25}) {
+  for (Label* label : {&Label1,  &Label2,  &Label3,  &Label4,  &Label5,  &Label6,  &Label7,  &Label8,
+                       &Label9,  &Label10, &Label11, &Label12, &Label13, &Label14, &Label15, &Label16,
+                       &Label17, &Label18, &Label19, &Label20, &Label21, &Label23, &Label25}) {
     label->setFont(labelFont);
   }
   for (TextField* field : {&KategorieEd, &KommentarEd, &LGEd, &BGEd, &lgGrdEd, &lgMinEd, &lgSecEd, &brGrdEd, &brminEd,

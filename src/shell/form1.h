@@ -1,6 +1,7 @@
 // The main window "Favoriten für Destinator PN": one member per control, one method per handler.
 #pragma once
 
+#include "category/selector_entries.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
 #include "controls/container.h"
@@ -8,7 +9,6 @@
 #include "controls/form.h"
 #include "controls/multi_line_text.h"
 #include "controls/text_field.h"
-#include "category/selector_entries.h"
 
 class THilfeForm;
 

@@ -23,6 +23,7 @@
 #include "shell/hilfe_unit2.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
+#include "support/test_window.h"
 #include "symbol/bmp_file.h"
 #include "symbol/default_symbol.h"
 #include "text/windows1252.h"
@@ -97,12 +98,7 @@ std::string foreignSymbolFile() {
 }
 
 // The main window as the program builds it, with the platform's answers scripted.
-struct Window {
-  ScriptedPlatform platform;
-  Application app{"Pinwerk", platform};
-  THilfeForm hilfe{app};
-  TForm1 form{app, hilfe};
-};
+struct Window : TestWindow {};
 
 class CategoryFiles : public ::testing::Test {
  protected:

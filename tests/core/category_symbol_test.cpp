@@ -11,6 +11,7 @@
 #include "shell/hilfe_unit2.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
+#include "support/test_window.h"
 #include "symbol/bmp_file.h"
 #include "symbol/category_symbol.h"
 #include "symbol/default_symbol.h"
@@ -32,7 +33,7 @@ bool samePixels(const QImage& a, const QImage& b) {
   return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
 
-class CategorySymbol : public ::testing::Test {
+class CategorySymbol : public ::testing::Test, protected TestWindow {
  protected:
   // Chooses a file in the symbol dialog, the name given inside the test's folder.
   void chooseSymbol(const std::string& name) {
@@ -46,10 +47,6 @@ class CategorySymbol : public ::testing::Test {
   }
 
   TempFolder folder;
-  ScriptedPlatform platform;
-  Application app{"Pinwerk", platform};
-  THilfeForm hilfe{app};
-  TForm1 form{app, hilfe};
 };
 
 }  // namespace

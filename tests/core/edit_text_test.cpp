@@ -10,12 +10,8 @@ TEST(EditTextPaste, StopsAtTheFirstLineBreakOrNul) {
     std::string pasted;
     std::string expected;
   } cases[] = {
-      {"Turm", "Turm"},
-      {"Turm\r\nAlt", "Turm"},
-      {"Turm\nAlt", "Turm"},
-      {"Turm\rAlt", "Turm"},
-      {std::string("Tu\0rm", 5), "Tu"},
-      {"\r\nTurm", ""},
+      {"Turm", "Turm"},      {"Turm\r\nAlt", "Turm"},          {"Turm\nAlt", "Turm"},
+      {"Turm\rAlt", "Turm"}, {std::string("Tu\0rm", 5), "Tu"}, {"\r\nTurm", ""},
   };
   for (const auto& c : cases) {
     EditText edit;

@@ -7,6 +7,7 @@
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
 #include "support/scripted_platform.h"
+#include "support/test_window.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr char kCtrlV = 22;
 constexpr char kCtrlX = 24;
 
 // A fresh window per case: switching panels converts, so cases must not share fields.
-struct Window {
+struct Window : TestWindow {
   Window() { platform.clipboard = "99"; }  // so that a Ctrl+V that got through would show
 
   // Fields accept input only while their panel shows; from the start state the switch converts nothing.
@@ -29,11 +30,6 @@ struct Window {
     EXPECT_TRUE(field->acceptsUserInput()) << name;
     return *field;
   }
-
-  ScriptedPlatform platform;
-  Application app{"Pinwerk", platform};
-  THilfeForm hilfe{app};
-  TForm1 form{app, hilfe};
 };
 
 struct Typing {

@@ -10,6 +10,7 @@
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
 #include "support/scripted_platform.h"
+#include "support/test_window.h"
 #include "text/windows1252.h"
 
 namespace {
@@ -18,7 +19,7 @@ using Texts = std::vector<std::pair<std::string, std::string>>;
 
 enum class Notation { Decimal, Dms, Dm };
 
-struct Window {
+struct Window : TestWindow {
   // Text fields and hemisphere selectors alike, by name.
   const std::string& text(const std::string& name) {
     Control* control = form.findControl(name);
@@ -48,11 +49,6 @@ struct Window {
     ASSERT_TRUE(radio->acceptsUserInput()) << button << " is not on the showing panel";
     radio->userCheck();
   }
-
-  ScriptedPlatform platform;
-  Application app{"Pinwerk", platform};
-  THilfeForm hilfe{app};
-  TForm1 form{app, hilfe};
 };
 
 std::string floatError(const std::string& text) {

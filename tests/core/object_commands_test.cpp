@@ -14,6 +14,7 @@
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
 #include "support/scripted_platform.h"
+#include "support/test_window.h"
 #include "text/windows1252.h"
 
 namespace {
@@ -22,12 +23,7 @@ std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
 
 const std::string kMarker = " === NEU ===";
 
-struct Window {
-  ScriptedPlatform platform;
-  Application app{"Pinwerk", platform};
-  THilfeForm hilfe{app};
-  TForm1 form{app, hilfe};
-
+struct Window : TestWindow {
   // The user replaces the selector's whole text by typing, one change per key; an empty name is a Backspace.
   void typeName(const std::string& name) {
     form.ObjektCB.select(0, form.ObjektCB.text().size());

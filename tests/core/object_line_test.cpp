@@ -7,13 +7,14 @@
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
 #include "support/scripted_platform.h"
+#include "support/test_window.h"
 #include "text/windows1252.h"
 
 namespace {
 
 std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
 
-class ObjectLineTest : public ::testing::Test {
+class ObjectLineTest : public ::testing::Test, protected TestWindow {
  protected:
   // Shows exactly one coordinate panel, as the notation switch leaves it.
   void showPanel(GroupBox& panel) {
@@ -29,11 +30,6 @@ class ObjectLineTest : public ::testing::Test {
     }
     return {};
   }
-
-  ScriptedPlatform platform;
-  Application app{"Pinwerk", platform};
-  THilfeForm hilfe{app};
-  TForm1 form{app, hilfe};
 };
 
 struct ShownLine {

@@ -17,6 +17,7 @@
 #include "shell/hilfe_unit2.h"
 #include "shell/home_page.h"
 #include "support/scripted_platform.h"
+#include "support/test_window.h"
 #include "text/windows1252.h"
 
 namespace {
@@ -124,12 +125,7 @@ const std::vector<Expected> kControls = {
     {"Memo", K::MultiLineText, "Form1", {392, 8, 401, 73}, nullptr, 9, Hidden},
 };
 
-struct MainWindow : ::testing::Test {
-  ScriptedPlatform platform;
-  Application app{"Pinwerk", platform};
-  THilfeForm hilfe{app};
-  TForm1 form{app, hilfe};
-};
+struct MainWindow : ::testing::Test, TestWindow {};
 
 class StartState : public MainWindow, public ::testing::WithParamInterface<Expected> {};
 

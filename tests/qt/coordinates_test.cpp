@@ -6,66 +6,48 @@
 #include <memory>
 
 #include "qt/start_up.h"
-#include "qt/window_view.h"
-#include "shell/application.h"
-#include "shell/form1.h"
-#include "shell/hilfe_unit2.h"
-#include "support/scripted_platform.h"
+#include "support/shown_window.h"
 
 class CoordinatesTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ScriptedPlatform> platform;
-  std::unique_ptr<Application> application;
-  std::unique_ptr<THilfeForm> hilfe;
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<WindowView> view;
+  std::unique_ptr<ShownWindow> window;
 
-  QLineEdit* edit(const TextField& field) { return qobject_cast<QLineEdit*>(view->widget(field)); }
+  QLineEdit* edit(const TextField& field) { return qobject_cast<QLineEdit*>(window->view.widget(field)); }
 
  private slots:
   void init() {
-    platform = std::make_unique<ScriptedPlatform>();
-    application = std::make_unique<Application>("Pinwerk", *platform);
-    hilfe = std::make_unique<THilfeForm>(*application);
-    form = std::make_unique<TForm1>(*application, *hilfe);
-    view = std::make_unique<WindowView>(*form);
-    view->window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+    window = std::make_unique<ShownWindow>();
+    window->view.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window->view.window()));
   }
 
-  void cleanup() {
-    view.reset();
-    form.reset();
-    hilfe.reset();
-    application.reset();
-    platform.reset();
-  }
+  void cleanup() { window.reset(); }
 
   void clickOnTheDmsButtonConvertsAndShowsTheDmsPanel() {
-    QTest::keyClicks(edit(form->LGEd), "13.7");
-    QTest::keyClicks(edit(form->BGEd), "52.52014");
-    QTest::mouseClick(view->widget(form->RadioButton2), Qt::LeftButton);
-    QVERIFY(view->widget(form->Standort2GB)->isVisible());
-    QVERIFY(!view->widget(form->Standort1GB)->isVisible());
-    QCOMPARE(edit(form->lgGrdEd)->text(), QString("13"));
-    QCOMPARE(edit(form->lgMinEd)->text(), QString("42"));
-    QCOMPARE(edit(form->lgSecEd)->text(), QString("0.00"));
-    QCOMPARE(edit(form->brSecEd)->text(), QString("12.50"));
-    QVERIFY(qobject_cast<QRadioButton*>(view->widget(form->RadioButton4))->isChecked());
-    QVERIFY(edit(form->lgGrdEd)->hasFocus());
+    QTest::keyClicks(edit(window->form.LGEd), "13.7");
+    QTest::keyClicks(edit(window->form.BGEd), "52.52014");
+    QTest::mouseClick(window->view.widget(window->form.RadioButton2), Qt::LeftButton);
+    QVERIFY(window->view.widget(window->form.Standort2GB)->isVisible());
+    QVERIFY(!window->view.widget(window->form.Standort1GB)->isVisible());
+    QCOMPARE(edit(window->form.lgGrdEd)->text(), QString("13"));
+    QCOMPARE(edit(window->form.lgMinEd)->text(), QString("42"));
+    QCOMPARE(edit(window->form.lgSecEd)->text(), QString("0.00"));
+    QCOMPARE(edit(window->form.brSecEd)->text(), QString("12.50"));
+    QVERIFY(qobject_cast<QRadioButton*>(window->view.widget(window->form.RadioButton4))->isChecked());
+    QVERIFY(edit(window->form.lgGrdEd)->hasFocus());
   }
 
   void secondsFieldFiltersAndClampsRealKeys() {
-    QTest::mouseClick(view->widget(form->RadioButton2), Qt::LeftButton);
-    QLineEdit* seconds = edit(form->lgSecEd);
+    QTest::mouseClick(window->view.widget(window->form.RadioButton2), Qt::LeftButton);
+    QLineEdit* seconds = edit(window->form.lgSecEd);
     seconds->setFocus();
     QTest::keyClicks(seconds, "7a-,5");
     QCOMPARE(seconds->text(), QString("75"));
     QTest::keyClick(seconds, Qt::Key_Backspace);  // the text above the bound becomes the bound
     QCOMPARE(seconds->text(), QString("59.99"));
-    QCOMPARE(form->lgSecEd.text(), std::string("59.99"));
+    QCOMPARE(window->form.lgSecEd.text(), std::string("59.99"));
     QTest::keyClick(seconds, Qt::Key_Backspace);  // the caret stands before the text the program set
     QCOMPARE(seconds->text(), QString("59.99"));
     QTest::keyClick(seconds, Qt::Key_End);

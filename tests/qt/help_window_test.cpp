@@ -8,11 +8,7 @@
 #include <memory>
 
 #include "qt/start_up.h"
-#include "qt/window_view.h"
-#include "shell/application.h"
-#include "shell/form1.h"
-#include "shell/hilfe_unit2.h"
-#include "support/scripted_platform.h"
+#include "support/shown_window.h"
 #include "text/windows1252.h"
 
 namespace {
@@ -29,35 +25,18 @@ class HelpWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ScriptedPlatform> platform;
-  std::unique_ptr<Application> application;
-  std::unique_ptr<THilfeForm> hilfe;
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<WindowView> mainView;
-  std::unique_ptr<WindowView> helpView;
+  std::unique_ptr<ShownWindow> window;
 
-  QScrollBar* helpScrollBar() { return helpView->window()->findChild<QScrollArea*>()->verticalScrollBar(); }
+  QScrollBar* helpScrollBar() { return window->helpView.window()->findChild<QScrollArea*>()->verticalScrollBar(); }
 
  private slots:
   void init() {
-    platform = std::make_unique<ScriptedPlatform>();
-    application = std::make_unique<Application>("Pinwerk", *platform);
-    hilfe = std::make_unique<THilfeForm>(*application);
-    form = std::make_unique<TForm1>(*application, *hilfe);
-    mainView = std::make_unique<WindowView>(*form);
-    helpView = std::make_unique<WindowView>(*hilfe);
-    mainView->window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(mainView->window()));
+    window = std::make_unique<ShownWindow>();
+    window->view.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window->view.window()));
   }
 
-  void cleanup() {
-    helpView.reset();
-    mainView.reset();
-    form.reset();
-    hilfe.reset();
-    application.reset();
-    platform.reset();
-  }
+  void cleanup() { window.reset(); }
 
   void buttonLinesAndStepsAreVerbatim() {
     const std::vector<std::string> buttons = {
@@ -71,38 +50,35 @@ class HelpWindowTest : public QObject {
         "Hilfe                 :  Diese Anleitung",
         "Ende                :  Programmende",
     };
-    const auto memo7 = linesOf(hilfe->Memo7);
+    const auto memo7 = linesOf(window->hilfe.Memo7);
     QVERIFY(std::equal(buttons.begin(), buttons.end(), memo7.begin()));
     QCOMPARE(memo7[9], std::string());
 
     const std::vector<std::string> steps = {
-        "1. Destinator-Console starten",
-        "2. Ein Land auswählen",
-        "3. Favoriten-Importer starten",
-        "4. Unter Eingabedatei die mit Pinwerk erstellte Favoriten-Datei auswählen",
-        "5. Konvertieren anklicken",
-        "6. Bei bestehender Verbindung zum PocketPC auf Laden klicken",
+        "1. Destinator-Console starten", "2. Ein Land auswählen",
+        "3. Favoriten-Importer starten", "4. Unter Eingabedatei die mit Pinwerk erstellte Favoriten-Datei auswählen",
+        "5. Konvertieren anklicken",     "6. Bei bestehender Verbindung zum PocketPC auf Laden klicken",
     };
-    const auto memo8 = linesOf(hilfe->Memo8);
+    const auto memo8 = linesOf(window->hilfe.Memo8);
     QVERIFY(std::equal(steps.begin(), steps.end(), memo8.begin()));
-    QCOMPARE(hilfe->Label1.caption(), std::string("Kleine Anleitung zur Bedienung des Programmes Pinwerk"));
-    QCOMPARE(hilfe->BitBtn1.caption(), std::string("Hilfe schliessen"));
+    QCOMPARE(window->hilfe.Label1.caption(), std::string("Kleine Anleitung zur Bedienung des Programmes Pinwerk"));
+    QCOMPARE(window->hilfe.BitBtn1.caption(), std::string("Hilfe schliessen"));
   }
 
   void theSameWindowComesBackAsItWasLeft() {
-    form->BitBtn1.click();
-    QVERIFY(helpView->window()->isVisible());
-    auto* memo1 = qobject_cast<QPlainTextEdit*>(helpView->widget(hilfe->Memo1));
+    window->form.BitBtn1.click();
+    QVERIFY(window->helpView.window()->isVisible());
+    auto* memo1 = qobject_cast<QPlainTextEdit*>(window->helpView.widget(window->hilfe.Memo1));
     memo1->setPlainText("von Hand geändert");
     helpScrollBar()->setValue(900);
 
-    hilfe->BitBtn1.click();
-    QVERIFY(!helpView->window()->isVisible());
-    QVERIFY(!hilfe->visible());
+    window->hilfe.BitBtn1.click();
+    QVERIFY(!window->helpView.window()->isVisible());
+    QVERIFY(!window->hilfe.visible());
 
-    form->BitBtn1.click();
-    form->BitBtn1.click();  // already shown: brought to the front, no second window
-    QVERIFY(helpView->window()->isVisible());
+    window->form.BitBtn1.click();
+    window->form.BitBtn1.click();  // already shown: brought to the front, no second window
+    QVERIFY(window->helpView.window()->isVisible());
     QCOMPARE(helpScrollBar()->value(), 900);
     QCOMPARE(memo1->toPlainText(), QString::fromUtf8("von Hand geändert"));
     const auto widgets = QApplication::topLevelWidgets();
@@ -112,9 +88,9 @@ class HelpWindowTest : public QObject {
   }
 
   void closeButtonComesIntoSightAtTheBottom() {
-    form->BitBtn1.click();
-    QWidget* close = helpView->widget(hilfe->BitBtn1);
-    QWidget* viewport = helpView->window()->findChild<QScrollArea*>()->viewport();
+    window->form.BitBtn1.click();
+    QWidget* close = window->helpView.widget(window->hilfe.BitBtn1);
+    QWidget* viewport = window->helpView.window()->findChild<QScrollArea*>()->viewport();
     const auto inSight = [&] {
       const QRect shown(close->mapTo(viewport, QPoint(0, 0)), close->size());
       return viewport->rect().contains(shown);
@@ -123,21 +99,21 @@ class HelpWindowTest : public QObject {
     helpScrollBar()->setValue(helpScrollBar()->maximum());
     QVERIFY(inSight());
     QTest::mouseClick(close, Qt::LeftButton);
-    QVERIFY(!helpView->window()->isVisible());
+    QVERIFY(!window->helpView.window()->isVisible());
   }
 
   void mainWindowStaysUsableAndClosingItEndsTheProgram() {
-    form->BitBtn1.click();
-    QVERIFY(form->KategorieEd.acceptsUserInput());
-    form->KategorieEd.typeText("Essen");
-    QCOMPARE(form->KategorieEd.text(), std::string("Essen"));
+    window->form.BitBtn1.click();
+    QVERIFY(window->form.KategorieEd.acceptsUserInput());
+    window->form.KategorieEd.typeText("Essen");
+    QCOMPARE(window->form.KategorieEd.text(), std::string("Essen"));
 
     // The program ends: the event loop returns, although the help window is still shown.
-    QTimer::singleShot(0, [this] { form->endeBtn.click(); });
+    QTimer::singleShot(0, [this] { window->form.endeBtn.click(); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(form->closed());
-    QVERIFY(hilfe->visible());
+    QVERIFY(window->form.closed());
+    QVERIFY(window->hilfe.visible());
   }
 };
 

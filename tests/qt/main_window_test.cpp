@@ -9,11 +9,7 @@
 #include <memory>
 
 #include "qt/start_up.h"
-#include "qt/window_view.h"
-#include "shell/application.h"
-#include "shell/form1.h"
-#include "shell/hilfe_unit2.h"
-#include "support/scripted_platform.h"
+#include "support/shown_window.h"
 #include "text/windows1252.h"
 
 // Characters beyond ASCII, as a keyboard layout would deliver them.
@@ -28,68 +24,54 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ScriptedPlatform> platform;
-  std::unique_ptr<Application> application;
-  std::unique_ptr<THilfeForm> hilfe;
-  std::unique_ptr<TForm1> form;
-  std::unique_ptr<WindowView> view;
+  std::unique_ptr<ShownWindow> window;
 
   template <typename Widget>
   Widget* widgetOf(const Control& control) {
-    return qobject_cast<Widget*>(view->widget(control));
+    return qobject_cast<Widget*>(window->view.widget(control));
   }
 
  private slots:
   void init() {
-    platform = std::make_unique<ScriptedPlatform>();
-    application = std::make_unique<Application>("Pinwerk", *platform);
-    hilfe = std::make_unique<THilfeForm>(*application);
-    form = std::make_unique<TForm1>(*application, *hilfe);
-    view = std::make_unique<WindowView>(*form);
-    view->window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-    form->KategorieEd.setFocus();
+    window = std::make_unique<ShownWindow>();
+    window->view.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window->view.window()));
+    window->form.KategorieEd.setFocus();
   }
 
-  void cleanup() {
-    view.reset();
-    form.reset();
-    hilfe.reset();
-    application.reset();
-    platform.reset();
-  }
+  void cleanup() { window.reset(); }
 
   void windowHasItsPlaceAndSize() {
-    QCOMPARE(view->window()->size(), QSize(450, 295));
-    QCOMPARE(view->window()->windowTitle(), QString::fromUtf8("Favoriten für Destinator PN"));
-    QCOMPARE(view->widget(form->lg1MinEd)->geometry(), QRect(96, 20, 73, 21));
-    QVERIFY(!view->widget(form->Standort2GB)->isVisible());
-    QVERIFY(view->widget(form->KategorieEd)->hasFocus());
+    QCOMPARE(window->view.window()->size(), QSize(450, 295));
+    QCOMPARE(window->view.window()->windowTitle(), QString::fromUtf8("Favoriten für Destinator PN"));
+    QCOMPARE(window->view.widget(window->form.lg1MinEd)->geometry(), QRect(96, 20, 73, 21));
+    QVERIFY(!window->view.widget(window->form.Standort2GB)->isVisible());
+    QVERIFY(window->view.widget(window->form.KategorieEd)->hasFocus());
   }
 
   void keyPressSeesTextBeforeTheKeystrokeAndCanDropIt() {
     std::vector<std::string> seenBefore;
-    form->KommentarEd.OnKeyPress = [&](char& key) {
-      seenBefore.push_back(form->KommentarEd.text());
+    window->form.KommentarEd.OnKeyPress = [&](char& key) {
+      seenBefore.push_back(window->form.KommentarEd.text());
       if (key == 'x' || key == 22) key = 0;
     };
-    auto* edit = widgetOf<QLineEdit>(form->KommentarEd);
+    auto* edit = widgetOf<QLineEdit>(window->form.KommentarEd);
     edit->setFocus();
     QTest::keyClicks(edit, "axb");
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QCOMPARE(form->KommentarEd.text(), std::string("a"));
+    QCOMPARE(window->form.KommentarEd.text(), std::string("a"));
     QCOMPARE(edit->text(), QString("a"));
     QCOMPARE(seenBefore, (std::vector<std::string>{"", "a", "a", "ab"}));
 
     QGuiApplication::clipboard()->setText("zz");
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(form->KommentarEd.text(), std::string("a"));
+    QCOMPARE(window->form.KommentarEd.text(), std::string("a"));
   }
 
   void clipboardShortcutsArriveAsControlCharacters() {
     std::vector<int> keys;
-    form->KommentarEd.OnKeyPress = [&](char& key) { keys.push_back(key); };
-    auto* edit = widgetOf<QLineEdit>(form->KommentarEd);
+    window->form.KommentarEd.OnKeyPress = [&](char& key) { keys.push_back(key); };
+    auto* edit = widgetOf<QLineEdit>(window->form.KommentarEd);
     edit->setFocus();
     QTest::keyClicks(edit, "ab");
     edit->selectAll();
@@ -98,107 +80,107 @@ class MainWindowTest : public QObject {
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(keys, (std::vector<int>{'a', 'b', 3, 24, 22, 22}));
-    QCOMPARE(form->KommentarEd.text(), std::string("abab"));
+    QCOMPARE(window->form.KommentarEd.text(), std::string("abab"));
   }
 
   void programTextIsNeverCutButTypingStopsAtTheLimit() {
-    form->PLZEd.setText("123456789");
-    auto* edit = widgetOf<QLineEdit>(form->PLZEd);
+    window->form.PLZEd.setText("123456789");
+    auto* edit = widgetOf<QLineEdit>(window->form.PLZEd);
     QCOMPARE(edit->text(), QString("123456789"));
-    form->PLZEd.setText("");
+    window->form.PLZEd.setText("");
     edit->setFocus();
     QTest::keyClicks(edit, "1234567");
-    QCOMPARE(form->PLZEd.text(), std::string("12345"));
+    QCOMPARE(window->form.PLZEd.text(), std::string("12345"));
     QCOMPARE(edit->text(), QString("12345"));
   }
 
   void charactersOutsideWindows1252AreRefused() {
-    auto* edit = widgetOf<QLineEdit>(form->KommentarEd);
+    auto* edit = widgetOf<QLineEdit>(window->form.KommentarEd);
     edit->setFocus();
     typeCharacters(edit, QString::fromUtf8("a€ł"));
-    QCOMPARE(form->KommentarEd.text(), std::string("a").append(windows1252::literal("€")));
+    QCOMPARE(window->form.KommentarEd.text(), std::string("a").append(windows1252::literal("€")));
     QCOMPARE(edit->text(), QString::fromUtf8("a€"));
   }
 
   void comboChangeComesFromTheUserOnly() {
     int changes = 0;
-    form->ObjektCB.OnChange = [&] { ++changes; };
-    form->ObjektCB.setText("Turm");
-    form->ObjektCB.setItemIndex(0);
+    window->form.ObjektCB.OnChange = [&] { ++changes; };
+    window->form.ObjektCB.setText("Turm");
+    window->form.ObjektCB.setItemIndex(0);
     QCOMPARE(changes, 0);
-    auto* box = widgetOf<QComboBox>(form->ObjektCB);
+    auto* box = widgetOf<QComboBox>(window->form.ObjektCB);
     QCOMPARE(box->currentText(), QString(" === NEU ==="));
 
     box->lineEdit()->setFocus();
     box->lineEdit()->selectAll();
     QTest::keyClicks(box->lineEdit(), "Tu");
     QCOMPARE(changes, 2);
-    QCOMPARE(form->ObjektCB.itemIndex(), -1);
-    QCOMPARE(form->ObjektCB.text(), std::string("Tu"));
+    QCOMPARE(window->form.ObjektCB.itemIndex(), -1);
+    QCOMPARE(window->form.ObjektCB.text(), std::string("Tu"));
     QCOMPARE(box->lineEdit()->text(), QString("Tu"));
 
     emit box->activated(0);
     QCOMPARE(changes, 3);
-    QCOMPARE(form->ObjektCB.itemIndex(), 0);
+    QCOMPARE(window->form.ObjektCB.itemIndex(), 0);
   }
 
   void hemisphereSelectorCompletesTypedLetters() {
-    auto* box = widgetOf<QComboBox>(form->laengeCB);
+    auto* box = widgetOf<QComboBox>(window->form.laengeCB);
     box->lineEdit()->setFocus();
     box->lineEdit()->selectAll();
     QTest::keyClicks(box->lineEdit(), "w");
-    QCOMPARE(form->laengeCB.itemIndex(), 1);
-    QCOMPARE(form->laengeCB.text(), std::string("w"));
+    QCOMPARE(window->form.laengeCB.itemIndex(), 1);
+    QCOMPARE(window->form.laengeCB.text(), std::string("w"));
   }
 
   void radioButtonsAreTabStopsOnlyWhileChecked() {
-    QCOMPARE(view->widget(form->RadioButton1)->focusPolicy(), Qt::StrongFocus);
-    QCOMPARE(view->widget(form->RadioButton2)->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(window->view.widget(window->form.RadioButton1)->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(window->view.widget(window->form.RadioButton2)->focusPolicy(), Qt::ClickFocus);
     int clicks = 0;
-    form->RadioButton2.OnClick = [&] { ++clicks; };
-    QTest::mouseClick(view->widget(form->RadioButton2), Qt::LeftButton);
-    QVERIFY(form->RadioButton2.checked());
-    QVERIFY(!form->RadioButton1.checked());
-    QVERIFY(!widgetOf<QRadioButton>(form->RadioButton1)->isChecked());
+    window->form.RadioButton2.OnClick = [&] { ++clicks; };
+    QTest::mouseClick(window->view.widget(window->form.RadioButton2), Qt::LeftButton);
+    QVERIFY(window->form.RadioButton2.checked());
+    QVERIFY(!window->form.RadioButton1.checked());
+    QVERIFY(!widgetOf<QRadioButton>(window->form.RadioButton1)->isChecked());
     QCOMPARE(clicks, 1);
-    QTest::mouseClick(view->widget(form->RadioButton2), Qt::LeftButton);
+    QTest::mouseClick(window->view.widget(window->form.RadioButton2), Qt::LeftButton);
     QCOMPARE(clicks, 1);
   }
 
   void disabledButtonsTakeNoClicks() {
     int clicks = 0;
-    form->speichernBtn.OnClick = [&] { ++clicks; };
-    QTest::mouseClick(view->widget(form->speichernBtn), Qt::LeftButton);
+    window->form.speichernBtn.OnClick = [&] { ++clicks; };
+    QTest::mouseClick(window->view.widget(window->form.speichernBtn), Qt::LeftButton);
     QCOMPARE(clicks, 0);
-    form->speichernBtn.setEnabled(true);
-    QTest::mouseClick(view->widget(form->speichernBtn), Qt::LeftButton);
+    window->form.speichernBtn.setEnabled(true);
+    QTest::mouseClick(window->view.widget(window->form.speichernBtn), Qt::LeftButton);
     QCOMPARE(clicks, 1);
   }
 
   void altHClicksTheHelpButton() {
-    view->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(view->window()));
+    window->view.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window->view.window()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
     // The access key clicks the button the way a click looks: pressed, then released a moment later.
-    QTRY_VERIFY(hilfe->visible());
+    QTRY_VERIFY(window->hilfe.visible());
   }
 
   void closingRunsTheCloseQueryOnce() {
     int queries = 0;
-    form->OnCloseQuery = [&](bool& canClose) {
+    window->form.OnCloseQuery = [&](bool& canClose) {
       ++queries;
       canClose = false;
     };
-    QTest::mouseClick(view->widget(form->endeBtn), Qt::LeftButton);
-    view->window()->close();
+    QTest::mouseClick(window->view.widget(window->form.endeBtn), Qt::LeftButton);
+    window->view.window()->close();
     QCOMPARE(queries, 2);
-    QVERIFY(!form->closed());
-    QVERIFY(view->window()->isVisible());
+    QVERIFY(!window->form.closed());
+    QVERIFY(window->view.window()->isVisible());
   }
 
   void logoClickOpensTheHomePage() {
-    QTest::mouseClick(view->widget(form->Image1), Qt::LeftButton);
-    QCOMPARE(platform->openedAddresses.size(), std::size_t{1});
+    QTest::mouseClick(window->view.widget(window->form.Image1), Qt::LeftButton);
+    QCOMPARE(window->platform.openedAddresses.size(), std::size_t{1});
   }
 };
 
