@@ -1,6 +1,7 @@
 // Start-up: the application, the main window and the hidden help window, then the event loop.
 #include <QApplication>
 
+#include "qt/qt_looks.h"
 #include "qt/qt_platform.h"
 #include "qt/qt_text.h"
 #include "qt/start_up.h"
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
   QtPlatform platform;
   Application application(applicationTitle(fromQStringLossy(QString::fromLocal8Bit(argv[0]))), platform);
   QApplication::setApplicationName(toQString(application.title()));
+  QApplication::setWindowIcon(programIcon());
 
   THilfeForm hilfeForm(application);
   TForm1 form1(application, hilfeForm);

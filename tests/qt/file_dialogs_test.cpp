@@ -1,0 +1,95 @@
+// The Qt file dialogs as the window's dialogs configure them: filter, default extension, no question, German.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "qt/file_dialogs.h"
+#include "qt/start_up.h"
+#include "support/temp_folder.h"
+#include "support/test_window.h"
+
+namespace {
+
+// Answers the next modal dialog once it is shown.
+void whenDialogShows(const std::function<void(QFileDialog&)>& answer) {
+  QTimer::singleShot(0, [answer] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog != nullptr);
+    answer(*dialog);
+  });
+}
+
+void typeNameAndAccept(QFileDialog& dialog, const QString& name) {
+  auto* nameBox = dialog.findChild<QLineEdit*>("fileNameEdit");
+  nameBox->setText(name);
+  QTest::keyClick(nameBox, Qt::Key_Return);
+}
+
+}  // namespace
+
+class FileDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void filterIsOneDescriptionAndOnePattern() {
+    QCOMPARE(qtNameFilter("Destinator-Favorit|*.csv"), QString("Destinator-Favorit (*.csv)"));
+    QCOMPARE(qtNameFilter("Bitmaps (*.bmp)|*.bmp"), QString("Bitmaps (*.bmp)"));
+  }
+
+  void saveDialogProposesTheNameAddsCsvAndAsksNothing() {
+    TempFolder folder;
+    folder.write("Vorhanden.csv", "alt");
+    TestWindow window;
+    window.form.SaveDialog.setFileName("Aussicht");
+    QString proposed;
+    QString acceptCaption;
+    whenDialogShows([&](QFileDialog& dialog) {
+      proposed = dialog.findChild<QLineEdit*>("fileNameEdit")->text();
+      QCOMPARE(dialog.nameFilters(), QStringList{"Destinator-Favorit (*.csv)"});
+      QCOMPARE(dialog.defaultSuffix(), QString("csv"));
+      QVERIFY(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+      acceptCaption = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->text();
+      typeNameAndAccept(dialog, "Neu");
+    });
+    const QString chosen = runQtFileDialog(nullptr, window.form.SaveDialog);
+    QCOMPARE(proposed, QString("Aussicht"));
+    QCOMPARE(chosen, QDir(QString::fromStdString(folder.path().string())).absoluteFilePath("Neu.csv"));
+    QCOMPARE(acceptCaption.remove('&'), QString("Speichern"));
+
+    whenDialogShows([](QFileDialog& dialog) { typeNameAndAccept(dialog, "Vorhanden.csv"); });
+    QVERIFY(runQtFileDialog(nullptr, window.form.SaveDialog).endsWith("Vorhanden.csv"));
+  }
+
+  void openDialogTakesANameThatDoesNotExistAndCancelGivesNothing() {
+    TempFolder folder;
+    TestWindow window;
+    whenDialogShows([](QFileDialog& dialog) {
+      QCOMPARE(dialog.fileMode(), QFileDialog::AnyFile);
+      QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptOpen);
+      typeNameAndAccept(dialog, "fehlt.csv");
+    });
+    QVERIFY(runQtFileDialog(nullptr, window.form.OpenDialog).endsWith("/fehlt.csv"));
+
+    whenDialogShows([](QFileDialog& dialog) {
+      const QString cancel = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+      QCOMPARE(QString(cancel).remove('&'), QString("Abbrechen"));
+      dialog.reject();
+    });
+    QCOMPARE(runQtFileDialog(nullptr, window.form.OpenDialog), QString());
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  prepareApplication(application);
+  FileDialogsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "file_dialogs_test.moc"
