@@ -49,6 +49,25 @@ class MainWindowTest : public QObject {
     QVERIFY(window->view.widget(window->form.KategorieEd)->hasFocus());
   }
 
+  void tabVisitsTheEnabledControlsInTheirOrder() {
+    window->view.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window->view.window()));
+    std::vector<std::string> visited;
+    for (int i = 0; i < 17; ++i) {
+      QWidget* focus = QApplication::focusWidget();
+      Control* control = nullptr;
+      for (QWidget* w = focus; w != nullptr && control == nullptr; w = w->parentWidget())
+        control = window->view.control(w);
+      visited.push_back(control != nullptr ? control->name() : "?");
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    const std::vector<std::string> expected = {"KategorieEd", "ObjektCB",   "KommentarEd",  "LGEd",      "laengeCB",
+                                               "BGEd",        "breiteCB",   "RadioButton1", "StrasseEd", "NrEd",
+                                               "PLZEd",       "OrtEd",      "neuBtn",       "endeBtn",   "ladenBtn",
+                                               "BitBtn1",     "KategorieEd"};
+    QCOMPARE(visited, expected);
+  }
+
   void keyPressSeesTextBeforeTheKeystrokeAndCanDropIt() {
     std::vector<std::string> seenBefore;
     window->form.KommentarEd.OnKeyPress = [&](char& key) {
