@@ -17,11 +17,7 @@ class CoordinatesTest : public QObject {
   QLineEdit* edit(const TextField& field) { return qobject_cast<QLineEdit*>(window->view.widget(field)); }
 
  private slots:
-  void init() {
-    window = std::make_unique<ShownWindow>();
-    window->view.window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window->view.window()));
-  }
+  void init() { window = std::make_unique<ShownWindow>(); }
 
   void cleanup() { window.reset(); }
 

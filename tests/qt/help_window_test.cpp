@@ -30,11 +30,7 @@ class HelpWindowTest : public QObject {
   QScrollBar* helpScrollBar() { return window->helpView.window()->findChild<QScrollArea*>()->verticalScrollBar(); }
 
  private slots:
-  void init() {
-    window = std::make_unique<ShownWindow>();
-    window->view.window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window->view.window()));
-  }
+  void init() { window = std::make_unique<ShownWindow>(); }
 
   void cleanup() { window.reset(); }
 

@@ -34,8 +34,6 @@ class MainWindowTest : public QObject {
  private slots:
   void init() {
     window = std::make_unique<ShownWindow>();
-    window->view.window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window->view.window()));
     window->form.KategorieEd.setFocus();
   }
 

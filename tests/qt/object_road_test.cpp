@@ -23,11 +23,7 @@ class ObjectRoadTest : public QObject {
   }
 
  private slots:
-  void init() {
-    window = std::make_unique<ShownWindow>();
-    window->view.window()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window->view.window()));
-  }
+  void init() { window = std::make_unique<ShownWindow>(); }
 
   void cleanup() { window.reset(); }
 
