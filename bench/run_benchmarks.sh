@@ -26,6 +26,17 @@ echo "Category: $lines objects, $bytes bytes ($(date -u +%Y-%m-%d))"
 median() { awk -F, -v row="$2" 'NR == row + 1 { printf "%.3f", $4 }' "$1"; }
 minmax() { awk -F, -v row="$2" 'NR == row + 1 { printf "%.3f-%.3f", $7, $8 }' "$1"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# side_by_side NAME WARMUP RUNS REFERENCE-LABEL REFERENCE-COMMAND PINWERK-COMMAND: medians and their ratio.
+side_by_side() {
+  local csv="$work/$1.csv"
+  hyperfine --style none --warmup "$2" --runs "$3" --export-csv "$csv" "$5" "$6" >/dev/null
+  local reference pinwerk
+  reference=$(median "$csv" 1)
+  pinwerk=$(median "$csv" 2)
+  printf '   %-10s median %s s (min-max %s)\n' "$4" "$reference" "$(minmax "$csv" 1)"
+  printf '   %-10s median %s s (min-max %s)\n' Pinwerk "$pinwerk" "$(minmax "$csv" 2)"
+  echo "   ratio      $(ratio "$pinwerk" "$reference")"
+}
 peak_kib() {
   local peak=0
   for _ in 1 2 3; do
@@ -38,13 +49,7 @@ peak_kib() {
 
 echo
 echo "1. Open and show the first object (target: at most 1.5 x the floor; peak memory at most 2 x the file)"
-hyperfine --style none --warmup 1 --runs "$runs" --export-csv "$work/open.csv" \
-  "$bin/floor_read_split $work/Gross.csv" "$bin/open_and_show $work/Gross.csv" >/dev/null
-floor=$(median "$work/open.csv" 1)
-open=$(median "$work/open.csv" 2)
-echo "   floor      median $floor s (min-max $(minmax "$work/open.csv" 1))"
-echo "   Pinwerk    median $open s (min-max $(minmax "$work/open.csv" 2))"
-echo "   ratio      $(ratio "$open" "$floor")"
+side_by_side open 1 "$runs" floor "$bin/floor_read_split $work/Gross.csv" "$bin/open_and_show $work/Gross.csv"
 floor_peak=$(peak_kib "$bin/floor_read_split" "$work/Gross.csv")
 peak=$(peak_kib "$bin/open_and_show" "$work/Gross.csv")
 echo "   peak memory: Pinwerk $((peak / 1024)) MiB, floor $((floor_peak / 1024)) MiB, file $((bytes / 1048576)) MiB;" \
@@ -77,10 +82,4 @@ echo "4. Opening the selector's list (target: under 100 ms at a million)"
 
 echo
 echo "5. Start-up to the painted main window (target: at most 1.5 x a bare Qt window with as many widgets)"
-hyperfine --style none --warmup 2 --runs "$((runs * 3))" --export-csv "$work/start.csv" \
-  "$bin/startup_window bare" "$bin/startup_window pinwerk" >/dev/null
-bare=$(median "$work/start.csv" 1)
-start=$(median "$work/start.csv" 2)
-echo "   bare       median $bare s (min-max $(minmax "$work/start.csv" 1))"
-echo "   Pinwerk    median $start s (min-max $(minmax "$work/start.csv" 2))"
-echo "   ratio      $(ratio "$start" "$bare")"
+side_by_side start 2 "$((runs * 3))" bare "$bin/startup_window bare" "$bin/startup_window pinwerk"

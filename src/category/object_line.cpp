@@ -18,13 +18,11 @@ std::string withoutCommas(std::string text) {
   return text;
 }
 
-void cleanCommas(TextField& field) {
-  // Written back only when it changed: every assignment raises the field's change event.
+// For text fields and the selector alike. Written back only when it changed: every assignment to a
+// text field raises its change event.
+template <typename Field>
+void cleanCommas(Field& field) {
   if (field.text().find(',') != std::string::npos) field.setText(withoutCommas(field.text()));
-}
-
-void cleanCommas(ComboBox& selector) {
-  if (selector.text().find(',') != std::string::npos) selector.setText(withoutCommas(selector.text()));
 }
 
 std::string signedText(bool negative, std::string text) { return negative ? "-" + text : text; }

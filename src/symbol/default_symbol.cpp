@@ -3,6 +3,8 @@
 
 #include <QFile>
 
+#include "symbol/bmp_file.h"
+
 const std::string& defaultSymbolFile() {
   static const std::string bytes = [] {
     QFile file(":/pinwerk/default_symbol.bmp");
@@ -13,7 +15,5 @@ const std::string& defaultSymbolFile() {
   return bytes;
 }
 
-QImage defaultSymbolImage() {
-  const std::string& bytes = defaultSymbolFile();
-  return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP");
-}
+// Read by the same reader as every symbol file, so it shows exactly as it would after saving and reopening.
+QImage defaultSymbolImage() { return decodeBmp(defaultSymbolFile()).image; }
