@@ -2,15 +2,14 @@
 #include "category/category_files.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdint>
 #include <new>
 #include <stdexcept>
+#include <system_error>
+#include <vector>
 
 #include "category/atomic_file.h"
 #include "category/object_line.h"
@@ -21,10 +20,6 @@
 #include "text/windows1252.h"
 
 namespace {
-
-// The line list counts its lines, and the selector its entries (one more), in an int; every line
-// takes at least one byte, so a text of up to this size always fits. Larger files are no category.
-constexpr std::size_t kMaxTextBytes = INT_MAX - 1;
 
 [[noreturn]] void cannotOpen(const std::string& name) {
   throw Failure(fillMessage("Datei %s kann nicht geöffnet werden", name));
@@ -46,64 +41,36 @@ class FileDescriptor {
   int fd_;
 };
 
-// Reads until `size` bytes are in or the file ends; the count read.
-std::size_t readUpTo(int fd, char* into, std::size_t size, const std::string& name) {
-  std::size_t got = 0;
-  while (got < size) {
-    const ssize_t n = ::read(fd, into + got, size - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) cannotOpen(name);
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  return got;
-}
-
-// Fresh memory is filled in page by page, one fault per 4 KiB page, and faults are dear (on virtual
-// machines above all): for a file of megabytes, huge pages make reading it several times faster. Only
-// advice, which the system may ignore.
-void adviseHugePages(const char* data, std::size_t size) {
-#ifdef MADV_HUGEPAGE
-  constexpr std::size_t kWorthIt = 8u << 20;
-  if (size < kWorthIt) return;
-  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const auto begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
-  const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(page - 1);
-  (void)::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#else
-  (void)data;
-  (void)size;
-#endif
-}
-
-// The whole category file, read before the window is touched: a file that cannot be read changes
-// nothing. One buffer of the file's size, which the line list then takes over without a copy.
-std::string readCategoryFile(const std::string& name) {
+// The whole category file, read and split into lines before the window is touched: a file that cannot
+// be read changes nothing. Each chunk is split right after it is read, while it is in the cache, and
+// goes on into the memory file that holds the text (see TextBuffer); a NUL ends the text, so nothing
+// after it is read or held.
+LoadedText readCategoryFile(const std::string& name) {
   // Not blocking: a pipe chosen in the dialog must not hang the window; it is refused below.
   const FileDescriptor file(::open(fileSystemPath(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.get() < 0) cannotOpen(name);
   struct stat status {};
   if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) cannotOpen(name);
-  if (static_cast<std::uintmax_t>(status.st_size) > kMaxTextBytes) tooLarge();
 
-  std::string text;
+  LoadedText text;
   try {
-    text.reserve(static_cast<std::size_t>(status.st_size));
-    adviseHugePages(text.data(), text.capacity());
-    text.resize(static_cast<std::size_t>(status.st_size));
-    text.resize(readUpTo(file.get(), text.data(), text.size(), name));
-    if (text.size() == static_cast<std::size_t>(status.st_size)) {
-      // The file may have grown since it was measured; what came on top is read too.
-      char more[1 << 16];
-      while (const std::size_t got = readUpTo(file.get(), more, sizeof more, name)) {
-        if (text.size() + got > kMaxTextBytes) tooLarge();
-        text.append(more, got);
-      }
+    text.expect(static_cast<std::size_t>(status.st_size));
+    // Small enough to stay in the cache between reading, splitting and copying on.
+    std::vector<char> chunk(std::size_t{1} << 17);
+    while (!text.ended()) {
+      const ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) cannotOpen(name);
+      if (got == 0) break;
+      text.take({chunk.data(), static_cast<std::size_t>(got)});
     }
+    text.finish();
   } catch (const std::bad_alloc&) {
     tooLarge();
   } catch (const std::length_error&) {
     tooLarge();
+  } catch (const std::system_error&) {
+    cannotOpen(name);
   }
   return text;
 }
@@ -142,7 +109,7 @@ void TForm1::ladenBtnClick(Control&) {
   OpenDialog.setFileName({});
   if (!OpenDialog.execute()) return;
   const std::string fileName = OpenDialog.fileName();
-  std::string text = readCategoryFile(fileName);
+  LoadedText text = readCategoryFile(fileName);
 
   Memo.lines().clear();
   ObjektCB.setItemIndex(-1);
@@ -152,7 +119,7 @@ void TForm1::ladenBtnClick(Control&) {
   Standort2GB.setVisible(false);
   Standort3GB.setVisible(false);
   RadioButton1.setChecked(true);
-  Memo.lines().assignText(std::move(text));
+  Memo.lines().assign(std::move(text));
   KategorieEd.setText(categoryNameOf(fileName));
   ObjektCB.setText(ZeileAnzeigen(*this, Memo.lines().line(0)));
   loeschenBtn.setEnabled(true);

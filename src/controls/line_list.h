@@ -1,6 +1,7 @@
-// The lines of a multi-line text: one buffer read from a file plus the lines edited since, indexed.
+// The lines of a multi-line text: one text read from a file plus the lines edited since, indexed.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -8,21 +9,46 @@
 #include <vector>
 
 #include "controls/item_list.h"
+#include "controls/line_splitter.h"
+#include "controls/text_buffer.h"
+
+// A text taken in piece by piece, as a file is read, and split into lines on the way; a line list takes
+// it whole. Taking a chunk right after reading it splits it while it is still in the cache.
+class LoadedText {
+ public:
+  // Takes the text's next bytes; see LineSplitter::take. Throws std::bad_alloc when memory runs out.
+  std::size_t take(std::string_view bytes);
+  bool ended() const { return splitter_.ended(); }
+  std::size_t size() const { return splitter_.size(); }
+  void expect(std::size_t bytes) { splitter_.expect(bytes); }
+  // Everything that can fail before a line list takes the text: afterwards taking it cannot fail.
+  void finish();
+
+ private:
+  friend class LineList;
+  LineSplitter splitter_;
+  TextBuffer bytes_;
+  LineSplitter::Lines lines_;
+  bool finished_ = false;
+};
 
 class LineList {
  public:
-  int count() const { return static_cast<int>(lines_.size()); }
-  // Line k, whole; the empty text for any k outside 0 .. count()-1.
+  int count() const { return static_cast<int>(refs_.size()); }
+  // Line k, whole; the empty text for any k outside 0 .. count()-1. The view stays valid until the
+  // line list takes another text or is cleared.
   std::string_view line(int k) const;
 
   void append(std::string line);
   void replace(int k, std::string line);
   void remove(int k);
+  // Removes every line and gives their memory back.
   void clear();
 
-  // Takes a file's text: CR LF, LF and CR each end a line, a break at the very end starts no
+  // Takes a text read whole: CR LF, LF and CR each end a line, a break at the very end starts no
   // further line, and a NUL byte ends the text.
-  void assignText(std::string text);
+  void assign(LoadedText text);
+  void assignText(std::string_view text);
   // The text as a file holds it: CR LF between lines and after the last one, except where the
   // text read had no break after its last line and that line is still the last.
   void writeText(const std::function<void(std::string_view chunk)>& sink) const;
@@ -32,14 +58,20 @@ class LineList {
   void setObserver(std::function<void(ItemsChange)> observer) { observer_ = std::move(observer); }
 
  private:
-  std::string_view keep(std::string line);
+  std::uint32_t keep(std::string line);
   void notify(ItemsChange::Kind kind, int index) const {
     if (observer_) observer_({kind, index});
   }
 
-  std::string loaded_;              // the text last read, never changed until the next read
-  std::deque<std::string> edited_;  // lines appended or replaced since; a deque keeps them in place
-  std::vector<std::string_view> lines_;
+  // Each line is one 32-bit reference: where it starts in the text read, or, with the top bit set,
+  // which of the lines added since it is. Four bytes a line keep the index at a few percent of the
+  // text (a view of each line would take sixteen); the end of a line read is found again by looking
+  // for its break, a few dozen bytes on, which costs less than a page fault per 256 lines would.
+  static constexpr std::uint32_t kAdded = 0x80000000u;
+  TextBuffer loaded_;                // the text last read, never changed until the next read
+  bool loadedOnlyCrLf_ = true;       // every break in it is CR LF
+  std::deque<std::string> added_;    // lines appended or replaced since; a deque keeps them in place
+  std::vector<std::uint32_t> refs_;  // one per line, in order
   bool endsWithBreak_ = true;
   std::function<void(ItemsChange)> observer_;
 };

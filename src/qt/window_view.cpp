@@ -172,8 +172,8 @@ QWidget* makeComboBox(ComboBox& combo, QWidget* parent) {
     refresh();
   };
   show();
-  combo.setItemsObserver([entries, show](ItemsChange) {
-    entries->entriesChanged();
+  combo.setItemsObserver([entries, show](ItemsChange change) {
+    entries->follow(change);
     show();
   });
   combo.setObserver([&combo, box, show](Change change) {

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -272,25 +274,35 @@ TEST_F(CategoryFiles, CancelInTheOpenDialogChangesNothing) {
   EXPECT_EQ(form.KommentarEd.text(), "B");
 }
 
+// A window with a category in it, modified in ways that opening would change.
+void prepareWindowWithACategory(TForm1& f) {
+  f.KategorieEd.setText("Alt");
+  f.Memo.lines().append("a,A");
+  f.Memo.lines().append("b,B");
+  f.ObjektCB.setItemIndex(2);
+  f.KommentarEd.setText("B");
+  f.Standort1GB.setVisible(false);
+  f.Standort2GB.setVisible(true);
+}
+
+// What a failed opening must leave as prepareWindowWithACategory made it, one text to compare.
+std::string windowState(const TForm1& f) {
+  return f.Memo.lines().text() + " | " + f.KategorieEd.text() + " | entry " + std::to_string(f.ObjektCB.itemIndex()) +
+         " " + f.ObjektCB.text() + " | " + f.KommentarEd.text() + (f.neuObjBtn.enabled() ? " | neuObj on" : "") +
+         (f.Standort1GB.visible() ? " | decimal panel" : "") + (f.Standort2GB.visible() ? " | DMS panel" : "") +
+         (f.symbol.fileData() == defaultSymbolFile() ? "" : " | symbol changed");
+}
+const std::string kPreparedState = "a,A\r\nb,B\r\n | Alt | entry 2 b | B | DMS panel";
+
 // A failed "Öffnen" leaves the window exactly as it was: the file is read whole before anything changes.
 TEST_F(CategoryFiles, OpeningAFileThatCannotBeReadChangesNothing) {
   const struct {
     const char* what;
     std::string file;
     std::function<bool(const TempFolder&)> prepare;  // false: this file system cannot make the case
-    std::string message;
   } cases[] = {
-      {"missing file", "Fehlt.csv", [](const TempFolder&) { return true; }, cannotOpen(folder.file("Fehlt.csv"))},
-      {"a folder", "Ordner.csv", [](const TempFolder& f) { return fs::create_directory(f.path() / "Ordner.csv"); },
-       cannotOpen(folder.file("Ordner.csv"))},
-      {"too large to hold (2 GiB, sparse)", "Riesig.csv",
-       [](const TempFolder& f) {
-         const int fd = ::open((f.path() / "Riesig.csv").c_str(), O_WRONLY | O_CREAT, 0644);
-         const bool made = fd >= 0 && ::ftruncate(fd, off_t{1} << 31) == 0;
-         if (fd >= 0) ::close(fd);
-         return made;
-       },
-       de("Text überschreitet Memo-Kapazität.")},
+      {"missing file", "Fehlt.csv", [](const TempFolder&) { return true; }},
+      {"a folder", "Ordner.csv", [](const TempFolder& f) { return fs::create_directory(f.path() / "Ordner.csv"); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -299,28 +311,92 @@ TEST_F(CategoryFiles, OpeningAFileThatCannotBeReadChangesNothing) {
       continue;
     }
     Window w;
-    TForm1& f = w.form;
-    f.KategorieEd.setText("Alt");
-    f.Memo.lines().append("a,A");
-    f.Memo.lines().append("b,B");
-    f.ObjektCB.setItemIndex(2);
-    f.KommentarEd.setText("B");
-    f.Standort1GB.setVisible(false);
-    f.Standort2GB.setVisible(true);
+    prepareWindowWithACategory(w.form);
 
     open(w, c.file);
 
-    EXPECT_EQ(joined(w.platform.failures), c.message);
-    EXPECT_EQ(f.Memo.lines().text(), "a,A\r\nb,B\r\n");
-    EXPECT_EQ(f.KategorieEd.text(), "Alt");
-    EXPECT_EQ(f.ObjektCB.itemIndex(), 2);
-    EXPECT_EQ(f.ObjektCB.text(), "b");
-    EXPECT_EQ(f.KommentarEd.text(), "B");
-    EXPECT_FALSE(f.neuObjBtn.enabled());
-    EXPECT_FALSE(f.Standort1GB.visible());
-    EXPECT_TRUE(f.Standort2GB.visible());
-    EXPECT_EQ(f.symbol.fileData(), defaultSymbolFile());
+    EXPECT_EQ(joined(w.platform.failures), cannotOpen(folder.file(c.file)));
+    EXPECT_EQ(windowState(w.form), kPreparedState);
   }
+}
+
+long statusKib(const char* field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::strlen(field)));
+  }
+  return -1;
+}
+
+// 200 MB of line breaks are 200 million lines: more than the memory left holds as an index. Every
+// allocation the file drives fails into the German message, never into a crash, and the window
+// stays as it was, still able to open the next file.
+TEST_F(CategoryFiles, AFileOfLineBreaksTooManyForTheMemoryLeftChangesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space, so no address-space limit can be set";
+#else
+  {
+    std::ofstream breaks(folder.path() / "Umbrueche.csv", std::ios::binary);
+    const std::string block(1 << 20, '\n');
+    for (int mb = 0; mb < 200; ++mb) breaks.write(block.data(), static_cast<std::streamsize>(block.size()));
+  }
+  folder.write("Klein.csv", "x,X\r\n");
+  const std::string report = inChildProcess([&] {
+    // The text fits in what is left, its index of four bytes a line does not.
+    const rlim_t limit = static_cast<rlim_t>(statusKib("VmSize:") + (512 << 10)) << 10;
+    const rlimit space{limit, limit};
+    if (::setrlimit(RLIMIT_AS, &space) != 0) return std::string("skip: no address-space limit");
+    Window w;
+    prepareWindowWithACategory(w.form);
+    open(w, "Umbrueche.csv");
+    std::string result = joined(w.platform.failures) + " || " + windowState(w.form);
+    w.platform.failures.clear();
+    open(w, "Klein.csv");
+    return result + " || then " + joined(w.platform.failures) + std::to_string(w.form.Memo.lines().count()) + " line";
+  });
+  if (report.starts_with("skip: ")) GTEST_SKIP() << report;
+  EXPECT_EQ(report, de("Text überschreitet Memo-Kapazität.") + " || " + kPreparedState + " || then 1 line");
+#endif
+}
+
+// A NUL ends the text: a file of 2 GiB of zeros (sparse, no disk needed) is an empty category, and
+// nothing of its size is read or kept.
+TEST_F(CategoryFiles, ASparseFileOfZerosOpensEmptyAndKeepsNoMemory) {
+  {
+    const int fd = ::open((folder.path() / "Nullen.csv").c_str(), O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{2} << 30), 0);
+    ::close(fd);
+  }
+  prepareWindowWithACategory(form);
+  const long sizeBefore = statusKib("VmSize:");
+
+  open("Nullen.csv");
+
+  EXPECT_EQ(joined(platform.failures), "");
+  EXPECT_EQ(form.Memo.lines().count(), 0);
+  EXPECT_EQ(form.Memo.lines().text(), "");
+  EXPECT_EQ(form.KategorieEd.text(), "Nullen");
+  EXPECT_LT(statusKib("VmSize:") - sizeBefore, 64 << 10) << "KiB of address space kept";
+}
+
+// The text is a copy taken when the file was opened: another program truncating or rewriting the
+// file afterwards changes nothing in the window, and saving writes what was read.
+TEST_F(CategoryFiles, AFileChangedByAnotherProgramAfterOpeningLeavesTheCategoryAsRead) {
+  std::string original;
+  for (int k = 0; k < 20000; ++k) original += "Objekt " + std::to_string(k) + ",Kommentar,13.5,52.5,,,,\r\n";
+  folder.write("Kat.csv", original);
+  open("Kat.csv");
+
+  for (const off_t length : {off_t{0}, off_t{4096}}) {
+    SCOPED_TRACE(length);
+    ASSERT_EQ(::truncate(folder.file("Kat.csv").c_str(), length), 0);
+    form.ObjektCB.pick(19999);
+    EXPECT_EQ(form.ObjektCB.text(), "Objekt 19998");
+    folder.write("Kat.csv", std::string(original.size(), 'X'));
+  }
+  save("Kat.csv");
+  EXPECT_EQ(folder.read("Kat.csv"), original);
 }
 
 TEST_F(CategoryFiles, ASymbolFileThatIsNoBitmapFailsAfterTheCategoryIsOpen) {

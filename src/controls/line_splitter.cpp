@@ -1,0 +1,74 @@
+// Splitting a text into lines at CR LF, LF and CR, sixteen bytes at a time where the processor allows.
+#include "controls/line_splitter.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+const char* findBreakOrNul(const char* from, const char* end) {
+  const char* p = from;
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i nul = _mm_setzero_si128();
+  for (; end - p >= 16; p += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i hits =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)), _mm_cmpeq_epi8(bytes, nul));
+    if (const int mask = _mm_movemask_epi8(hits)) return p + __builtin_ctz(static_cast<unsigned>(mask));
+  }
+#endif
+  for (; p != end; ++p) {
+    if (*p == '\r' || *p == '\n' || *p == '\0') return p;
+  }
+  return end;
+}
+
+void LineSplitter::expect(std::size_t bytes) {
+  // Object lines are rarely shorter than 32 bytes; room that stays unused is never touched and costs
+  // no memory, while growing copies every start.
+  starts_.reserve(std::min(bytes, kMaxSize) / 32 + 16);
+}
+
+std::size_t LineSplitter::take(std::string_view bytes) {
+  if (ended_) return 0;
+  const char* const begin = bytes.data();
+  const char* const end = begin + bytes.size();
+  const char* nul = end;
+  for (const char* p = begin; (p = findBreakOrNul(p, end)) != end; ++p) {
+    if (*p == '\0') {
+      nul = p;
+      break;
+    }
+  }
+  const auto taken = static_cast<std::size_t>(nul - begin);
+  if (taken > kMaxSize - size_) throw std::length_error("text too long for a line list");
+
+  for (const char* p = begin; (p = findBreakOrNul(p, nul)) != nul; ++p) {
+    const std::size_t after = size_ + static_cast<std::size_t>(p - begin) + 1;
+    if (*p == '\n' && afterCr_ == after - 1) {
+      // The LF of a CR LF: the line begins after it, not after the CR.
+      starts_.back() = static_cast<std::uint32_t>(after);
+      --loneBreaks_;
+      continue;
+    }
+    starts_.push_back(static_cast<std::uint32_t>(after));
+    ++loneBreaks_;
+    if (*p == '\r') afterCr_ = after;
+  }
+  size_ += taken;
+  ended_ = nul != end;
+  return taken;
+}
+
+LineSplitter::Lines LineSplitter::finish() {
+  Lines lines;
+  lines.endsWithBreak = starts_.back() == size_;
+  if (lines.endsWithBreak) starts_.pop_back();
+  lines.onlyCrLf = loneBreaks_ == 0;
+  lines.starts = std::move(starts_);
+  return lines;
+}

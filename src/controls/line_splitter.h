@@ -1,0 +1,42 @@
+// Finding the lines of a text while it is read, piece by piece: where each line starts.
+#pragma once
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// The first CR, LF or NUL in [from, end), or end.
+const char* findBreakOrNul(const char* from, const char* end);
+
+class LineSplitter {
+ public:
+  // The longest text split: the line list counts its lines in an int (the selector one more) and places
+  // them by 31-bit offsets; every line takes at least one byte, so a text of this size fits both.
+  static constexpr std::size_t kMaxSize = INT_MAX - 1;
+
+  // Takes the text's next bytes and gives back how many it took: fewer than given where a NUL ends the
+  // text, after which nothing belongs to it. Throws std::length_error past kMaxSize and std::bad_alloc
+  // when the starts cannot be held.
+  std::size_t take(std::string_view bytes);
+  bool ended() const { return ended_; }
+  std::size_t size() const { return size_; }
+  // Room for the starts of a text of about this many bytes, so that they are not copied as they grow.
+  void expect(std::size_t bytes);
+
+  // CR LF, LF and CR each end a line; a break at the very end starts no further line. Ends the split.
+  struct Lines {
+    std::vector<std::uint32_t> starts;  // one offset per line
+    bool endsWithBreak = true;
+    bool onlyCrLf = true;  // every break is CR LF, so the text can be written back as it is
+  };
+  Lines finish();
+
+ private:
+  std::vector<std::uint32_t> starts_{0};
+  std::size_t size_ = 0;
+  std::size_t afterCr_ = SIZE_MAX;  // the offset just after the last CR, where an LF completes a CR LF
+  std::size_t loneBreaks_ = 0;      // breaks that are a CR or an LF alone
+  bool ended_ = false;
+};

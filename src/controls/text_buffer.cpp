@@ -1,0 +1,78 @@
+// Writing a text into a memory file, sealing it and mapping it read-only.
+#include "controls/text_buffer.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <new>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+  // Every way a memory file fails for its size is running out of memory.
+  if (errno == ENOMEM || errno == ENOSPC || errno == EFBIG || errno == EDQUOT) throw std::bad_alloc();
+  throw std::system_error(errno, std::generic_category(), what);
+}
+
+}  // namespace
+
+TextBuffer::TextBuffer(TextBuffer&& other) noexcept
+    : file_(std::exchange(other.file_, -1)),
+      data_(std::exchange(other.data_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      sealed_(std::exchange(other.sealed_, false)) {}
+
+TextBuffer& TextBuffer::operator=(TextBuffer&& other) noexcept {
+  if (this != &other) {
+    release();
+    file_ = std::exchange(other.file_, -1);
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+    sealed_ = std::exchange(other.sealed_, false);
+  }
+  return *this;
+}
+
+TextBuffer::~TextBuffer() { release(); }
+
+void TextBuffer::release() noexcept {
+  if (data_ != nullptr) ::munmap(const_cast<char*>(data_), size_);
+  if (file_ >= 0) ::close(file_);
+  file_ = -1;
+  data_ = nullptr;
+  size_ = 0;
+  sealed_ = false;
+}
+
+void TextBuffer::append(std::string_view bytes) {
+  if (bytes.empty()) return;
+  if (file_ < 0) {
+    file_ = ::memfd_create("text", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (file_ < 0) fail("memfd_create");
+  }
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(file_, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) fail("write");
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    size_ += static_cast<std::size_t>(written);
+  }
+}
+
+void TextBuffer::seal() {
+  if (sealed_) return;
+  if (file_ >= 0) {
+    if (::fcntl(file_, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) != 0) fail("seal");
+    void* mapped = ::mmap(nullptr, size_, PROT_READ, MAP_SHARED, file_, 0);
+    if (mapped == MAP_FAILED) fail("mmap");
+    data_ = static_cast<const char*>(mapped);
+    // The mapping keeps the memory file; no descriptor is needed any more.
+    ::close(file_);
+    file_ = -1;
+  }
+  sealed_ = true;
+}

@@ -1,0 +1,38 @@
+// The bytes of a text read whole: a sealed memory file, mapped read-only.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// The text is written into a memory file rather than into memory of the process: the system copies it
+// there without clearing the pages first, and no page enters the process's page tables until a reader
+// looks at it. Reading a file into fresh memory of the process costs a page fault per 4 KiB, cleared
+// first; on virtual machines a fault can cost more than copying the page, and opening a category read
+// that way cost twice the reading itself. The sealed file cannot be written, shortened or grown by
+// anyone, this program included, so a view of it never changes and never faults (no SIGBUS) however
+// the file it was read from changes later: it is a copy, not a mapping of that file.
+class TextBuffer {
+ public:
+  TextBuffer() = default;
+  TextBuffer(TextBuffer&& other) noexcept;
+  TextBuffer& operator=(TextBuffer&& other) noexcept;
+  TextBuffer(const TextBuffer&) = delete;
+  TextBuffer& operator=(const TextBuffer&) = delete;
+  ~TextBuffer();
+
+  // Adds bytes at the end; before seal() only. Throws std::bad_alloc when memory runs out.
+  void append(std::string_view bytes);
+  // Ends the writing and makes the bytes readable at view(); once only.
+  void seal();
+  bool sealed() const { return sealed_; }
+  // The bytes, once sealed; they stay in place as long as the buffer lives.
+  std::string_view view() const { return {data_, size_}; }
+
+ private:
+  void release() noexcept;
+
+  int file_ = -1;
+  const char* data_ = nullptr;
+  std::size_t size_ = 0;
+  bool sealed_ = false;
+};

@@ -1,0 +1,141 @@
+// The line list: splitting a text however it arrives in pieces, editing, writing back, giving memory back.
+#include "controls/line_list.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> linesOf(const LineList& list) {
+  std::vector<std::string> lines;
+  for (int k = 0; k < list.count(); ++k) lines.emplace_back(list.line(k));
+  return lines;
+}
+
+// The text taken in two pieces cut at `cut`, as a file read in chunks gives it.
+void assignInTwoPieces(LineList& list, std::string_view text, std::size_t cut) {
+  LoadedText loaded;
+  const std::size_t first = loaded.take(text.substr(0, cut));
+  if (!loaded.ended()) loaded.take(text.substr(first));
+  list.assign(std::move(loaded));
+}
+
+TEST(LineList, APieceBoundaryAnywhereChangesNeitherTheLinesNorTheTextWritten) {
+  const std::string texts[] = {
+      "a,1\r\nbb,2\r\n",
+      "a\nb\rc\r\nd",
+      "a\r\r\nb\r",
+      "\r\n\r\n\n\r",
+      "x\r",
+      std::string("ab\r\ncd\0e\r\nf", 11),
+      std::string("\0a\r\n", 4),
+      "",
+  };
+  for (const std::string& text : texts) {
+    LineList whole;
+    whole.assignText(text);
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+      SCOPED_TRACE(testing::PrintToString(text) + " cut at " + std::to_string(cut));
+      LineList pieces;
+      assignInTwoPieces(pieces, text, cut);
+      EXPECT_EQ(linesOf(pieces), linesOf(whole));
+      EXPECT_EQ(pieces.text(), whole.text());
+    }
+  }
+}
+
+// Random edits of random texts against a plain list of lines: what is written back is always the
+// lines joined by CR LF, ending as the text read ended until its last line is removed.
+TEST(LineList, EditsKeepTheWrittenTextEqualToTheLinesJoinedByCrLf) {
+  std::mt19937 random(20261217);
+  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const char* breaks[] = {"\r\n", "\r\n", "\r\n", "\n", "\r"};
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    std::vector<std::string> model;
+    const int lines = pick(6);
+    const bool crLfOnly = pick(2) == 0;
+    for (int k = 0; k < lines; ++k) {
+      model.push_back(std::string(static_cast<std::size_t>(pick(4)), static_cast<char>('a' + k)));
+      text += model.back() + breaks[crLfOnly ? 0 : pick(5)];
+    }
+    bool lastHasBreak = true;
+    if (pick(3) == 0) {
+      model.emplace_back("end");
+      text += "end";
+      lastHasBreak = false;
+    }
+    LineList list;
+    list.assignText(text);
+    std::string trace = testing::PrintToString(text);
+    for (int step = 0; step < 6; ++step) {
+      const int n = static_cast<int>(model.size());
+      switch (pick(3)) {
+        case 0:
+          list.append("new" + std::to_string(step));
+          model.push_back("new" + std::to_string(step));
+          trace += " append";
+          break;
+        case 1:
+          if (n == 0) break;
+          if (const int k = pick(n); true) {
+            list.replace(k, "chg" + std::to_string(step));
+            model[static_cast<std::size_t>(k)] = "chg" + std::to_string(step);
+            trace += " replace " + std::to_string(k);
+          }
+          break;
+        default:
+          if (n == 0) break;
+          if (const int k = pick(n); true) {
+            list.remove(k);
+            model.erase(model.begin() + k);
+            if (k == n - 1) lastHasBreak = true;
+            trace += " remove " + std::to_string(k);
+          }
+      }
+      // A text read without a break at its end keeps that end until its last line is removed.
+      std::string expected;
+      for (std::size_t k = 0; k < model.size(); ++k) {
+        expected += model[k];
+        if (k + 1 < model.size() || lastHasBreak) expected += "\r\n";
+      }
+      SCOPED_TRACE(trace);
+      ASSERT_EQ(linesOf(list), model);
+      ASSERT_EQ(list.text(), expected);
+    }
+  }
+}
+
+long residentKib() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+TEST(LineList, ClearingGivesTheMemoryBack) {
+  std::string text;
+  while (text.size() < (48u << 20)) text += "Objekt mit einem Namen,ein Kommentar,13.40833,52.52013,10115,Berlin,,\r\n";
+  LineList list;
+  list.assignText(text);
+  text = std::string();
+  list.append("neu,,1,2,,,,");
+  // Writing the text reads every line, so all of it is in memory.
+  std::size_t written = 0;
+  list.writeText([&](std::string_view chunk) { written += chunk.size(); });
+  ASSERT_GT(written, 48u << 20);
+  const long before = residentKib();
+
+  list.clear();
+
+  EXPECT_EQ(list.count(), 0);
+  EXPECT_EQ(list.text(), "");
+  EXPECT_GT(before - residentKib(), 40 << 10) << "resident before " << before << " KiB";
+}
+
+}  // namespace
