@@ -2,6 +2,7 @@
 #include "controls/line_splitter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #if defined(__SSE2__)
@@ -36,18 +37,21 @@ void LineSplitter::expect(std::size_t bytes) {
 std::size_t LineSplitter::take(std::string_view bytes) {
   if (ended_) return 0;
   const char* const begin = bytes.data();
-  const char* const end = begin + bytes.size();
-  const char* nul = end;
-  for (const char* p = begin; (p = findBreakOrNul(p, end)) != end; ++p) {
-    if (*p == '\0') {
-      nul = p;
-      break;
+  const char* end = begin + bytes.size();
+  if (bytes.size() > kMaxSize - size_) {
+    // Only what comes before a NUL belongs to the text.
+    const void* nul = std::memchr(begin, '\0', bytes.size());
+    if ((nul == nullptr ? end : static_cast<const char*>(nul)) - begin >
+        static_cast<std::ptrdiff_t>(kMaxSize - size_)) {
+      throw std::length_error("text too long for a line list");
     }
   }
-  const auto taken = static_cast<std::size_t>(nul - begin);
-  if (taken > kMaxSize - size_) throw std::length_error("text too long for a line list");
-
-  for (const char* p = begin; (p = findBreakOrNul(p, nul)) != nul; ++p) {
+  for (const char* p = begin; (p = findBreakOrNul(p, end)) != end; ++p) {
+    if (*p == '\0') {
+      end = p;
+      ended_ = true;
+      break;
+    }
     const std::size_t after = size_ + static_cast<std::size_t>(p - begin) + 1;
     if (*p == '\n' && afterCr_ == after - 1) {
       // The LF of a CR LF: the line begins after it, not after the CR.
@@ -59,8 +63,8 @@ std::size_t LineSplitter::take(std::string_view bytes) {
     ++loneBreaks_;
     if (*p == '\r') afterCr_ = after;
   }
+  const auto taken = static_cast<std::size_t>(end - begin);
   size_ += taken;
-  ended_ = nul != end;
   return taken;
 }
 

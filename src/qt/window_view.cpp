@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +30,7 @@
 #include "qt/picture_widget.h"
 #include "qt/qt_looks.h"
 #include "qt/qt_text.h"
+#include "qt/uniform_list_view.h"
 
 namespace {
 
@@ -155,10 +155,7 @@ QWidget* makeComboBox(ComboBox& combo, QWidget* parent) {
   box->setDuplicatesEnabled(true);
   // Measuring a million entries to size the field would take seconds; the field has a fixed size.
   box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  auto* view = new QListView(box);
-  view->setUniformItemSizes(true);
-  view->setLayoutMode(QListView::Batched);
-  box->setView(view);
+  box->setView(new UniformListView(box));
   auto* entries = new ItemListModel(combo.items(), box);
   box->setModel(entries);
   box->setMaxVisibleItems(8);
