@@ -1,11 +1,12 @@
 // open_and_show <file> [<saved copy>]: starts the program's windows, opens the category through
-// "Öffnen", paints the window showing the first object, and optionally saves it under a new name,
-// printing the seconds the save took.
+// "Öffnen", paints the window showing the first object and prints the memory held at most; optionally
+// saves it under a new name, printing the seconds the save took.
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
 
 #include "bench_window.h"
+#include "memory_held.h"
 #include "qt/start_up.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   window.mainWindow.window()->repaint();
   QApplication::processEvents();
   std::printf("%d objects, first: %s\n", window.form.Memo.lines().count(), window.form.ObjektCB.text().c_str());
+  std::printf("memory %ld KiB\n", peakHeldKib());
   if (argc == 3) {
     window.form.speichernBtn.setEnabled(true);
     window.platform.answer(argv[2]);

@@ -1,6 +1,7 @@
 // Reading, editing and writing the lines of a multi-line text without copying each line.
 #include "controls/line_list.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 std::size_t LoadedText::take(std::string_view bytes) {
@@ -68,7 +69,6 @@ void LineList::clear() {
   refs_ = std::vector<std::uint32_t>();
   added_ = std::deque<std::string>();
   loaded_ = TextBuffer();
-  loadedOnlyCrLf_ = true;
   endsWithBreak_ = true;
   notify(ItemsChange::Kind::Reset, 0);
 }
@@ -77,7 +77,6 @@ void LineList::assign(LoadedText text) {
   text.finish();
   refs_ = std::move(text.lines_.starts);
   endsWithBreak_ = text.lines_.endsWithBreak;
-  loadedOnlyCrLf_ = text.lines_.onlyCrLf;
   loaded_ = std::move(text.bytes_);
   added_ = std::deque<std::string>();
   notify(ItemsChange::Kind::Reset, 0);
@@ -91,47 +90,49 @@ void LineList::assignText(std::string_view text) {
 }
 
 void LineList::writeText(const std::function<void(std::string_view chunk)>& sink) const {
-  // Short pieces are gathered into chunks; stretches of the text read that are written back as they
-  // stand (lines in their old order, each with its CR LF) go to the sink whole, uncopied.
   constexpr std::size_t kChunk = 1 << 20;
   std::string buffer;
   auto put = [&](std::string_view piece) {
-    if (buffer.size() + piece.size() > kChunk && !buffer.empty()) {
-      sink(buffer);
-      buffer.clear();
-    }
-    if (piece.size() >= kChunk / 4) {
-      sink(piece);
-    } else {
+    while (!piece.empty()) {
       if (buffer.capacity() == 0) buffer.reserve(kChunk);
-      buffer.append(piece);
-    }
-  };
-  const std::string_view text = loaded_.view();
-  std::size_t stretchStart = 0;
-  std::size_t stretchEnd = 0;
-  auto putStretch = [&] {
-    if (stretchEnd > stretchStart) put(text.substr(stretchStart, stretchEnd - stretchStart));
-    stretchStart = stretchEnd = 0;
-  };
-  for (std::size_t k = 0; k < refs_.size(); ++k) {
-    const std::string_view line = this->line(static_cast<int>(k));
-    const bool withBreak = k + 1 < refs_.size() || endsWithBreak_;
-    const std::size_t start = refs_[k];
-    // In a text of CR LF breaks only, a line read that does not end the text is followed by its CR LF.
-    if ((start & kAdded) == 0 && withBreak && loadedOnlyCrLf_ && start + line.size() < text.size()) {
-      if (stretchEnd == 0 || start != stretchEnd) {
-        putStretch();
-        stretchStart = start;
+      const std::size_t part = std::min(piece.size(), kChunk - buffer.size());
+      buffer.append(piece.substr(0, part));
+      piece.remove_prefix(part);
+      if (buffer.size() == kChunk) {
+        sink(buffer);
+        buffer.clear();
       }
-      stretchEnd = start + line.size() + 2;
-      continue;
     }
-    putStretch();
-    put(line);
-    if (withBreak) put("\r\n");
+  };
+  // The text read is taken in windows copied from its memory file, not through its mapping: the lines
+  // read keep their order, so the windows move forward through the text once, and no page of it has to
+  // be faulted in for a save.
+  std::string window;
+  std::size_t windowStart = 0;
+  auto from = [&](std::size_t at) -> std::string_view {
+    if (at < windowStart || at >= windowStart + window.size()) {
+      window.resize(kChunk);
+      window.resize(loaded_.copy(at, window.data(), window.size()));
+      windowStart = at;
+    }
+    return std::string_view(window).substr(at - windowStart);
+  };
+  const std::size_t textSize = loaded_.view().size();
+  for (std::size_t k = 0; k < refs_.size(); ++k) {
+    const std::uint32_t ref = refs_[k];
+    if ((ref & kAdded) != 0) {
+      put(added_[ref & ~kAdded]);
+    } else {
+      for (std::size_t at = ref; at < textSize;) {
+        const std::string_view rest = from(at);
+        const char* const end = findBreakOrNul(rest.data(), rest.data() + rest.size());
+        put({rest.data(), static_cast<std::size_t>(end - rest.data())});
+        if (end != rest.data() + rest.size()) break;
+        at += rest.size();
+      }
+    }
+    if (k + 1 < refs_.size() || endsWithBreak_) put("\r\n");
   }
-  putStretch();
   if (!buffer.empty()) sink(buffer);
 }
 

@@ -69,7 +69,6 @@ class LineList {
   // for its break, a few dozen bytes on, which costs less than a page fault per 256 lines would.
   static constexpr std::uint32_t kAdded = 0x80000000u;
   TextBuffer loaded_;                // the text last read, never changed until the next read
-  bool loadedOnlyCrLf_ = true;       // every break in it is CR LF
   std::deque<std::string> added_;    // lines appended or replaced since; a deque keeps them in place
   std::vector<std::uint32_t> refs_;  // one per line, in order
   bool endsWithBreak_ = true;

@@ -56,11 +56,9 @@ std::size_t LineSplitter::take(std::string_view bytes) {
     if (*p == '\n' && afterCr_ == after - 1) {
       // The LF of a CR LF: the line begins after it, not after the CR.
       starts_.back() = static_cast<std::uint32_t>(after);
-      --loneBreaks_;
       continue;
     }
     starts_.push_back(static_cast<std::uint32_t>(after));
-    ++loneBreaks_;
     if (*p == '\r') afterCr_ = after;
   }
   const auto taken = static_cast<std::size_t>(end - begin);
@@ -72,7 +70,6 @@ LineSplitter::Lines LineSplitter::finish() {
   Lines lines;
   lines.endsWithBreak = starts_.back() == size_;
   if (lines.endsWithBreak) starts_.pop_back();
-  lines.onlyCrLf = loneBreaks_ == 0;
   lines.starts = std::move(starts_);
   return lines;
 }

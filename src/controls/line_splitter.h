@@ -29,7 +29,6 @@ class LineSplitter {
   struct Lines {
     std::vector<std::uint32_t> starts;  // one offset per line
     bool endsWithBreak = true;
-    bool onlyCrLf = true;  // every break is CR LF, so the text can be written back as it is
   };
   Lines finish();
 
@@ -37,6 +36,5 @@ class LineSplitter {
   std::vector<std::uint32_t> starts_{0};
   std::size_t size_ = 0;
   std::size_t afterCr_ = SIZE_MAX;  // the offset just after the last CR, where an LF completes a CR LF
-  std::size_t loneBreaks_ = 0;      // breaks that are a CR or an LF alone
   bool ended_ = false;
 };

@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <new>
 #include <system_error>
@@ -70,9 +71,19 @@ void TextBuffer::seal() {
     void* mapped = ::mmap(nullptr, size_, PROT_READ, MAP_SHARED, file_, 0);
     if (mapped == MAP_FAILED) fail("mmap");
     data_ = static_cast<const char*>(mapped);
-    // The mapping keeps the memory file; no descriptor is needed any more.
-    ::close(file_);
-    file_ = -1;
   }
   sealed_ = true;
+}
+
+std::size_t TextBuffer::copy(std::size_t offset, char* into, std::size_t size) const {
+  if (offset >= size_) return 0;
+  size = std::min(size, size_ - offset);
+  for (std::size_t done = 0; done < size;) {
+    const ssize_t got = ::pread(file_, into + done, size - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    // A sealed memory file holds every byte; anything else is the system failing.
+    if (got <= 0) throw std::system_error(got < 0 ? errno : EIO, std::generic_category(), "pread");
+    done += static_cast<std::size_t>(got);
+  }
+  return size;
 }

@@ -10,7 +10,9 @@
 // first; on virtual machines a fault can cost more than copying the page, and opening a category read
 // that way cost twice the reading itself. The sealed file cannot be written, shortened or grown by
 // anyone, this program included, so a view of it never changes and never faults (no SIGBUS) however
-// the file it was read from changes later: it is a copy, not a mapping of that file.
+// the file it was read from changes later: it is a copy, not a mapping of that file. The memory file
+// stays open beside its mapping, so that the whole text can be copied out of it without faulting in
+// its pages (see copy()).
 class TextBuffer {
  public:
   TextBuffer() = default;
@@ -27,6 +29,9 @@ class TextBuffer {
   bool sealed() const { return sealed_; }
   // The bytes, once sealed; they stay in place as long as the buffer lives.
   std::string_view view() const { return {data_, size_}; }
+  // Copies the bytes from `offset` on into `into`, as many as fit and there are; the count copied.
+  // Reading the whole text so costs no page faults: the system copies from the memory file.
+  std::size_t copy(std::size_t offset, char* into, std::size_t size) const;
 
  private:
   void release() noexcept;
