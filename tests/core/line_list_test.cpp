@@ -125,10 +125,10 @@ TEST(LineList, ClearingGivesTheMemoryBack) {
   list.assignText(text);
   text = std::string();
   list.append("neu,,1,2,,,,");
-  // Writing the text reads every line, so all of it is in memory.
-  std::size_t written = 0;
-  list.writeText([&](std::string_view chunk) { written += chunk.size(); });
-  ASSERT_GT(written, 48u << 20);
+  // Reading every line brings all of the text into the process's memory.
+  std::size_t read = 0;
+  for (int k = 0; k < list.count(); ++k) read += list.line(k).size();
+  ASSERT_GT(read, 46u << 20);
   const long before = residentKib();
 
   list.clear();
