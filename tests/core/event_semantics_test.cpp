@@ -166,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The toolkit's own edits (Delete, undo) arrive as the text they leave: a deletion, or a paste.
         FieldEdit{"the toolkit deleting", "abcd", 0, 0, [](TextField& f) { f.editText("ad"); }, "ad", 1},
         FieldEdit{"the toolkit inserting", "ab", 0, 0, [](TextField& f) { f.editText("a1\r\n2b"); }, "a1b", 1},
-        FieldEdit{"the toolkit inserting a line break only", "ab", 0, 0, [](TextField& f) { f.editText("a\nb"); },
-                  "ab", 0},
+        FieldEdit{"the toolkit inserting a line break only", "ab", 0, 0, [](TextField& f) { f.editText("a\nb"); }, "ab",
+                  0},
         FieldEdit{"the program setting the text", "ab", 0, 0, [](TextField& f) { f.setText("neu"); }, "neu", 1},
         FieldEdit{"the program clearing the text", "ab", 0, 0, [](TextField& f) { f.setText(""); }, "", 1},
         FieldEdit{"the program setting the same text", "ab", 0, 0, [](TextField& f) { f.setText("ab"); }, "ab", 0}));
