@@ -357,13 +357,15 @@ WindowView::WindowView(Form& form) : form_(form), window_(new ModelWindow(form))
         window_->hide();
         QCoreApplication::exit(0);
         break;
-      case Change::Shown:
-        // The first time, the focus goes to the first control of the tab order; later to the one that had it.
-        if (window_->focusWidget() == nullptr && firstInTabOrder_ != nullptr) firstInTabOrder_->setFocus();
+      case Change::Shown: {
         window_->show();
         window_->raise();
         window_->activateWindow();
+        // The first time, the focus goes to the first control of the tab order; later to the one that had it.
+        QWidget* focus = window_->focusWidget() != nullptr ? window_->focusWidget() : firstInTabOrder_;
+        if (focus != nullptr) focus->setFocus(Qt::ActiveWindowFocusReason);
         break;
+      }
       case Change::Visible:
         window_->setVisible(form_.visible());
         break;

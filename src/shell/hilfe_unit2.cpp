@@ -133,11 +133,12 @@ THilfeForm::THilfeForm(Application& application)
                   "",
                   "Die Favoriten befinden sich nun auf dem PocketPC unter den Destinator-Favoriten.",
                   "",
-                  "Bitte Beachten: Objekte, die direkt in Destinator zur Kategorie hinzugefügt",
-                  "wurden, können mit Pinwerk nicht nachträglich bearbeitet werden. Ein neuer",
-                  "Export vom PC",
-                  "überschreibt solche Objekte",
-                  "der gewählten Kategorie.",
+                  "Bitte Beachten: Objekte, die direkt in Destinator zur Kategorie hinzugefügt wurden,",
+                  // Short lines where "Hilfe schliessen" lies on the block.
+                  "können mit Pinwerk nicht",
+                  "nachträglich bearbeitet",
+                  "werden. Ein neuer Export",
+                  "vom PC überschreibt solche Objekte der gewählten Kategorie.",
                   "",
                   "",
               });
