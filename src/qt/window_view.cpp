@@ -69,10 +69,11 @@ class ModelWindow : public QWidget {
   bool outerSizeSet_ = false;
 };
 
-// A combo box that turns the wheel into a pick only while it has the focus, as the native control does.
+// A combo box that turns the wheel into a pick only while it has the focus, as the native control does;
+// the wheel does not give it the focus either.
 class ModelComboBox : public QComboBox {
  public:
-  using QComboBox::QComboBox;
+  explicit ModelComboBox(QWidget* parent) : QComboBox(parent) { setFocusPolicy(Qt::StrongFocus); }
 
  protected:
   void wheelEvent(QWheelEvent* event) override {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QSpontaneKeyEvent>
 #include <QtTest>
 #include <memory>
 
@@ -32,13 +33,15 @@ class SideDoorsTest : public QObject {
 
   void typeKeys(const QString& keys) { QTest::keyClicks(QApplication::focusWidget(), keys); }
 
-  // One notch of the wheel down over the selector, as its line edit passes it on.
+  // One notch of the wheel down over the selector's text, as the window system delivers it: the
+  // application may give the focus on the way, and the line edit passes the wheel on to the combo box.
   void wheelDownOverSelector() {
-    QComboBox* target = selector();
+    QLineEdit* target = selector()->lineEdit();
     const QPoint at = target->rect().center();
     QWheelEvent wheel(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
-    QApplication::sendEvent(target, &wheel);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QApplication::instance()->notify(target, &wheel);
   }
 
   std::vector<std::string> lines() const {
