@@ -1,6 +1,7 @@
 // Reading and writing BMP files by hand, every size checked against the bytes before it is trusted.
 #include "symbol/bmp_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -59,24 +60,18 @@ bool knownHeaderSize(std::uint32_t size) {
   return size == kCoreHeaderSize || size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
-BmpHeader readHeader(std::string_view bytes) {
-  if (bytes.size() < kFileHeaderSize) throw Failure("Stream-Lesefehler");
-  if (bytes[0] != 'B' || bytes[1] != 'M') invalid();
-  if (bytes.size() < kFileHeaderSize + 4) invalid();
-  BmpHeader header;
-  header.pixelOffset = u32(bytes, 10);
-  header.size = u32(bytes, kFileHeaderSize);
-  if (!knownHeaderSize(header.size) || bytes.size() < header.end()) invalid();
-
+// The 12-byte core header: 16-bit sizes, always bottom-up, no compression.
+void readCoreFields(std::string_view bytes, BmpHeader& header) {
   const std::size_t h = kFileHeaderSize;
-  header.core = header.size == kCoreHeaderSize;
-  if (header.core) {
-    header.width = u16(bytes, h + 4);
-    header.height = u16(bytes, h + 6);
-    header.planes = u16(bytes, h + 8);
-    header.bitsPerPixel = u16(bytes, h + 10);
-    return header;
-  }
+  header.width = u16(bytes, h + 4);
+  header.height = u16(bytes, h + 6);
+  header.planes = u16(bytes, h + 8);
+  header.bitsPerPixel = u16(bytes, h + 10);
+}
+
+// The info header's fields, which the later headers begin with; a negative height means top-down.
+void readInfoFields(std::string_view bytes, BmpHeader& header) {
+  const std::size_t h = kFileHeaderSize;
   header.width = static_cast<std::int32_t>(u32(bytes, h + 4));
   header.height = static_cast<std::int32_t>(u32(bytes, h + 8));
   header.planes = u16(bytes, h + 12);
@@ -86,6 +81,22 @@ BmpHeader readHeader(std::string_view bytes) {
   if (header.height < 0) {
     header.topDown = true;
     header.height = -header.height;
+  }
+}
+
+BmpHeader readHeader(std::string_view bytes) {
+  if (bytes.size() < kFileHeaderSize) throw Failure("Stream-Lesefehler");
+  if (bytes[0] != 'B' || bytes[1] != 'M') invalid();
+  if (bytes.size() < kFileHeaderSize + 4) invalid();
+  BmpHeader header;
+  header.pixelOffset = u32(bytes, 10);
+  header.size = u32(bytes, kFileHeaderSize);
+  if (!knownHeaderSize(header.size) || bytes.size() < header.end()) invalid();
+  header.core = header.size == kCoreHeaderSize;
+  if (header.core) {
+    readCoreFields(bytes, header);
+  } else {
+    readInfoFields(bytes, header);
   }
   return header;
 }
@@ -301,23 +312,34 @@ class RunLengthReader {
     y_ = y;
   }
 
-  void put(std::uint8_t index) {
+  // Where the next pixels go, and how many of `count` fit: pixels past the row's end are dropped
+  // without a step each, so that runs into the padding cost nothing.
+  uchar* place(int count, int& fitting) {
     if (y_ >= image_.height()) invalid();
-    if (x_ < image_.width()) image_.scanLine(image_.height() - 1 - y_)[x_++] = index;
+    fitting = std::min(count, image_.width() - x_);
+    return image_.scanLine(image_.height() - 1 - y_) + x_;
   }
 
   // Two pixels in a byte alternate, the high half first.
+  std::uint8_t pixel(std::uint8_t byte, int i) const {
+    if (!nibbles_) return byte;
+    return i % 2 == 0 ? byte >> 4 : byte & 0x0F;
+  }
+
   void repeat(int count, std::uint8_t value) {
-    for (int i = 0; i < count; ++i) put(nibbles_ ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value);
+    int fitting = 0;
+    uchar* line = place(count, fitting);
+    for (int i = 0; i < fitting; ++i) line[i] = pixel(value, i);
+    x_ += fitting;
   }
 
   void copy(int count) {
     const std::size_t bytes = nibbles_ ? (count + 1) / 2 : count;
     if (data_.size() - at_ < bytes + bytes % 2) invalid();
-    for (int i = 0; i < count; ++i) {
-      const std::uint8_t byte = byteAt(data_, at_ + (nibbles_ ? i / 2 : i));
-      put(nibbles_ ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte);
-    }
+    int fitting = 0;
+    uchar* line = place(count, fitting);
+    for (int i = 0; i < fitting; ++i) line[i] = pixel(byteAt(data_, at_ + (nibbles_ ? i / 2 : i)), i);
+    x_ += fitting;
     at_ += bytes + bytes % 2;
   }
 
@@ -353,6 +375,29 @@ void putU32(std::string& out, std::uint32_t value) {
   putU16(out, value >> 16);
 }
 
+// The file header and the info header of an uncompressed 24-bit file, room reserved for its pixels.
+std::string bmp24Headers(std::uint32_t width, std::uint32_t height, std::uint32_t dataSize) {
+  const auto headersSize = static_cast<std::uint32_t>(kFileHeaderSize + kInfoHeaderSize);
+  std::string out;
+  out.reserve(headersSize + dataSize);
+  out += "BM";
+  putU32(out, headersSize + dataSize);
+  putU32(out, 0);
+  putU32(out, headersSize);
+  putU32(out, kInfoHeaderSize);
+  putU32(out, width);
+  putU32(out, height);
+  putU16(out, 1);
+  putU16(out, 24);
+  putU32(out, kBiRgb);
+  putU32(out, dataSize);
+  putU32(out, kPixelsPerMetre);
+  putU32(out, kPixelsPerMetre);
+  putU32(out, 0);
+  putU32(out, 0);
+  return out;
+}
+
 }  // namespace
 
 BmpPicture decodeBmp(std::string_view bytes) {
@@ -379,26 +424,7 @@ std::string encodeBmp24(const QImage& image) {
   const auto width = static_cast<std::uint32_t>(image.width());
   const auto height = static_cast<std::uint32_t>(image.height());
   const std::uint32_t stride = (width * 3 + 3) / 4 * 4;
-  const std::uint32_t dataSize = stride * height;
-  const auto headersSize = static_cast<std::uint32_t>(kFileHeaderSize + kInfoHeaderSize);
-
-  std::string out;
-  out.reserve(headersSize + dataSize);
-  out += "BM";
-  putU32(out, headersSize + dataSize);
-  putU32(out, 0);
-  putU32(out, headersSize);
-  putU32(out, kInfoHeaderSize);
-  putU32(out, width);
-  putU32(out, height);
-  putU16(out, 1);
-  putU16(out, 24);
-  putU32(out, kBiRgb);
-  putU32(out, dataSize);
-  putU32(out, kPixelsPerMetre);
-  putU32(out, kPixelsPerMetre);
-  putU32(out, 0);
-  putU32(out, 0);
+  std::string out = bmp24Headers(width, height, stride * height);
   for (int y = image.height() - 1; y >= 0; --y) {
     for (int x = 0; x < image.width(); ++x) {
       const QRgb colour = image.pixel(x, y);
