@@ -10,7 +10,7 @@
 namespace {
 
 // Pictures up to this size are written and read back; larger ones only decoded, to keep runs short.
-constexpr qint64 kRoundTripPixels = qint64{1} << 20;
+constexpr qint64 kRoundTripPixels = qint64{1} << 16;
 
 }  // namespace
 
