@@ -24,7 +24,7 @@ class ScriptedPlatform : public PlatformServices {
   std::optional<std::string> runFileDialog(const FileDialog& dialog) override;
   void showFailure(const std::string& title, const std::string& text) override;
   void openWebAddress(const std::string& address) override { openedAddresses.push_back(address); }
-  std::string clipboardText() override { return clipboard; }
+  std::optional<std::string> clipboardText() override { return clipboard; }
   void setClipboardText(const std::string& text) override { clipboard = text; }
 
   std::vector<DialogCall> dialogCalls;
