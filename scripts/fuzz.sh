@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-build=build-fuzz
+build="build-fuzz"
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DPINWERK_FUZZ=ON -DPINWERK_BENCHMARKS=OFF >/dev/null
@@ -54,7 +54,7 @@ failed=0
 for target in "${targets[@]}"; do
   log="$build/fuzz/$target.log"
   if [ "$(cat "$build/fuzz/$target.outcome")" = 0 ]; then
-    echo "$target: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log" | tail -1), corpus $(ls "$build/fuzz/corpus/$target" | wc -l) files"
+    echo "$target: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log" | tail -1), corpus $(find "$build/fuzz/corpus/$target" -type f | wc -l) files"
   else
     failed=1
     echo "$target: FAILED, input kept in $build/fuzz/findings/$target/" >&2

@@ -1,6 +1,7 @@
 // Fuzz target: the picture loader on a real file of each kind it takes; the first input byte picks the
 // extension, the rest is the file. Loading gives a picture or the kind's own failure.
 #include <QImage>
+#include <QtGlobal>
 #include <array>
 #include <string>
 
@@ -22,6 +23,12 @@ bool isKindsFailure(const std::string& extension, const std::string& message) {
 }
 
 }  // namespace
+
+// Qt's readers warn about every broken picture on the error output, which would only fill the log.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
