@@ -2,6 +2,7 @@
 #include "qt/file_dialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QImageReader>
@@ -11,6 +12,10 @@
 
 #include "controls/file_dialog.h"
 #include "qt/qt_text.h"
+
+QString toQtPath(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
+
+std::filesystem::path fromQtPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QString qtNameFilter(const QString& filter) {
   const auto bar = filter.indexOf('|');
@@ -86,7 +91,7 @@ QString runQtFileDialog(QWidget* owner, const FileDialog& model) {
       addPicturePreview(dialog);
       break;
   }
-  if (!model.fileName().empty()) dialog.selectFile(toQString(model.fileName()));
+  if (!model.fileName().empty()) dialog.selectFile(toQtPath(model.fileName()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return QDir::cleanPath(QDir::current().absoluteFilePath(dialog.selectedFiles().first()));
 }
