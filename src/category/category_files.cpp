@@ -121,9 +121,10 @@ std::string categoryNameOf(const std::filesystem::path& fileName) {
   const auto dot = ownName.find('.');
   const auto name = windows1252Name(dot == std::string::npos ? std::string() : ownName.substr(0, dot));
   if (!name) {
-    throw Failure(fillMessage("Der Name der Datei %s enthält Zeichen außerhalb von Windows-1252 und kann "
-                              "daher kein Kategoriename sein",
-                              shownName(fileName.filename())));
+    throw Failure(
+        fillMessage("Der Name der Datei %s enthält Zeichen außerhalb von Windows-1252 und kann "
+                    "daher kein Kategoriename sein",
+                    shownName(fileName.filename())));
   }
   return *name;
 }

@@ -49,7 +49,8 @@ std::optional<Entry> chooseEntry(std::string_view bytes) {
   std::optional<Entry> best;
   for (std::size_t i = 0; i < std::min(stated, fitting); ++i) {
     const std::size_t at = kHeaderSize + i * kEntrySize;
-    Entry entry{at, little(bytes, at, 1), little(bytes, at + 1, 1), little(bytes, at + 12, 4), little(bytes, at + 8, 4)};
+    Entry entry{at, little(bytes, at, 1), little(bytes, at + 1, 1), little(bytes, at + 12, 4),
+                little(bytes, at + 8, 4)};
     if (entry.width == 0) entry.width = kMaxSide;
     if (entry.height == 0) entry.height = kMaxSide;
     if (entry.size < kMinPictureBytes || entry.offset > bytes.size() || entry.size > bytes.size() - entry.offset) {

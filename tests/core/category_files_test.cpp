@@ -18,9 +18,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,10 +29,10 @@
 #include <string>
 #include <vector>
 
+#include "category/folder_lock.h"
 #include "shell/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
-#include "category/folder_lock.h"
 #include "support/child_process.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
@@ -659,8 +659,9 @@ TEST_F(CategoryFiles, FoldersOfAnyNameAreReadAndWrittenWithoutTouchingAnother) {
 // The category name goes into the window and names the symbol file, so it must be Windows-1252
 // text; the rest of the file's name may be anything.
 TEST_F(CategoryFiles, AFileWhoseCategoryNameWindows1252CannotHoldIsRefusedAndTheWindowStays) {
-  const std::string refused = de("Der Name der Datei %s enthält Zeichen außerhalb von Windows-1252 und kann daher kein "
-                                 "Kategoriename sein.");
+  const std::string refused =
+      de("Der Name der Datei %s enthält Zeichen außerhalb von Windows-1252 und kann daher kein "
+         "Kategoriename sein.");
   const struct {
     const char* what;
     std::string file;
@@ -760,7 +761,8 @@ TEST_F(CategoryFiles, WithoutUnnamedFilesSavingStillReplacesTheFileWhole) {
   form.speichernBtn.setEnabled(true);
   const std::string report = inChildProcess([&] {
     if (!refuseUnnamedFiles()) return std::string("skip: no system call filter here");
-    if (::open(folder.path().c_str(), O_TMPFILE | O_WRONLY, 0600) >= 0) return std::string("the filter let O_TMPFILE through");
+    if (::open(folder.path().c_str(), O_TMPFILE | O_WRONLY, 0600) >= 0)
+      return std::string("the filter let O_TMPFILE through");
     platform.answerNextDialog(folder.file("Kat.csv"));
     form.speichernBtn.click();
     return joined(platform.failures);

@@ -60,7 +60,7 @@ std::string pngPicture(const QImage& image) {
 }
 
 struct Entry {
-  int side;  // as the directory states it: 0 for 256
+  int side;              // as the directory states it: 0 for 256
   std::uint32_t offset;  // counted from the start of the pictures
   std::uint32_t size;
 };

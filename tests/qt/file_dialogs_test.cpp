@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <filesystem>
 #include <functional>
 
 #include "qt/file_dialogs.h"
+#include "qt/qt_platform.h"
 #include "qt/start_up.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
@@ -82,6 +84,21 @@ class FileDialogsTest : public QObject {
       dialog.reject();
     });
     QCOMPARE(runQtFileDialog(nullptr, window.form.OpenDialog), QString());
+  }
+
+  // The chosen path reaches the window byte for byte, whatever the code page: "Łódź" is not "?ód?".
+  void aChosenPathIsTheSystemsOwnName() {
+    TempFolder folder;
+    const std::filesystem::path lodz = folder.path() / "Łódź";
+    std::filesystem::create_directory(lodz);
+    std::filesystem::create_directory(folder.path() / "?ód?");
+    std::filesystem::current_path(lodz);
+    TestWindow window;
+    QtPlatform platform;
+    whenDialogShows([](QFileDialog& dialog) { typeNameAndAccept(dialog, "Ödön.csv"); });
+    const auto chosen = platform.runFileDialog(window.form.OpenDialog);
+    QVERIFY(chosen.has_value());
+    QCOMPARE(QString::fromStdString(chosen->string()), QString::fromStdString((lodz / "Ödön.csv").string()));
   }
 };
 
