@@ -5,13 +5,14 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "controls/file_dialog.h"
 #include "qt/qt_text.h"
+#include "shell/failure.h"
+#include "symbol/picture_file.h"
 
 QString toQtPath(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
 
@@ -27,6 +28,16 @@ QString qtNameFilter(const QString& filter) {
 }
 
 namespace {
+
+// The picture as choosing it would load it, or a null image: read the way the program reads
+// pictures, so that a pipe or a hostile file under the name cannot hang the dialog.
+QImage previewOf(const QString& path) {
+  try {
+    return loadPictureFile(fromQtPath(path));
+  } catch (const Failure&) {
+    return {};
+  }
+}
 
 // The preview beside the file list: the selected picture and its size in pixels.
 void addPicturePreview(QFileDialog& dialog) {
@@ -45,8 +56,7 @@ void addPicturePreview(QFileDialog& dialog) {
   column->addStretch();
   layout->addWidget(pane, 0, layout->columnCount(), layout->rowCount(), 1);
   const auto preview = [picture, size](const QString& path) {
-    QImageReader reader(path);
-    const QImage image = reader.read();
+    const QImage image = previewOf(path);
     if (image.isNull()) {
       picture->clear();
       size->clear();

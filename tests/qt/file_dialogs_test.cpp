@@ -1,8 +1,12 @@
 // The Qt file dialogs as the window's dialogs configure them: filter, default extension, no question, German.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -84,6 +88,36 @@ class FileDialogsTest : public QObject {
       dialog.reject();
     });
     QCOMPARE(runQtFileDialog(nullptr, window.form.OpenDialog), QString());
+  }
+
+  // The preview reads a picture as choosing it would: a pipe named like a picture shows nothing and
+  // cannot hang the dialog (an alarm ends the test if it does).
+  void thePicturePreviewShowsAPictureAndNeverWaitsForAPipe() {
+    TempFolder folder;
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(QString::fromStdString((folder.path() / "bild.bmp").string()), "BMP"));
+    QCOMPARE(::mkfifo((folder.path() / "rohr.bmp").c_str(), 0600), 0);
+    TestWindow window;
+    QStringList shown;
+    whenDialogShows([&shown](QFileDialog& dialog) {
+      auto* nameBox = dialog.findChild<QLineEdit*>("fileNameEdit");
+      const auto sizeText = [&dialog] {
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+          if (label->text().contains(" x ")) return label->text();
+        }
+        return QString();
+      };
+      ::alarm(20);
+      nameBox->setText("bild.bmp");
+      shown << sizeText();
+      nameBox->setText("rohr.bmp");
+      shown << sizeText();
+      ::alarm(0);
+      dialog.reject();
+    });
+    runQtFileDialog(nullptr, window.form.Symbol_laden);
+    QCOMPARE(shown, (QStringList{"3 x 2", ""}));
   }
 
   // The chosen path reaches the window byte for byte, whatever the code page: "Łódź" is not "?ód?".
