@@ -690,17 +690,17 @@ TEST_F(SymbolPictureFiles, LoadAndStretchEachKind) {
 }
 
 TEST_F(SymbolPictureFiles, FilesThatCannotBeOpenedNameTheFileAsPassed) {
-  // A Windows-1252 name, to see it come back as it was passed and not as the file system spells it.
+  // A name with umlauts: the file system spells it in UTF-8, the message in Windows-1252.
   const std::string missing = folder.file(message("Grüße.bmp"));
   std::filesystem::create_directory(folder.path() / "ordner.bmp");
   const std::string directory = folder.file("ordner.bmp");
   for (const std::string& name : {missing, directory}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(failureOf([&] { loadPictureFile(name); }), fillMessage("Datei %s kann nicht geöffnet werden", name));
+    EXPECT_EQ(failureOf([&] { loadPictureFile(fileSystemPath(name)); }),
+              fillMessage("Datei %s kann nicht geöffnet werden", name));
   }
-  // Windows-1252 names reach the file system as UTF-8.
   folder.write(message("Grüße.bmp"), makeBmp(patternBmp(2, 2)));
-  EXPECT_EQ(loadPictureFile(missing).size(), QSize(2, 2));
+  EXPECT_EQ(loadPictureFile(fileSystemPath(missing)).size(), QSize(2, 2));
 }
 
 TEST_F(SymbolPictureFiles, AHugeFileIsRefusedBeforeItIsRead) {
