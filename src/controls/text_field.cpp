@@ -65,7 +65,10 @@ void TextField::typeText(const std::string& text) {
 void TextField::paste(const std::string& text) {
   if (!acceptsUserInput()) return;
   dispatch([&] {
-    if (edit_.replaceSelection(text)) changed();
+    std::string pasted = text;
+    bool handled = false;
+    if (OnPaste) OnPaste(pasted, handled);
+    if (!handled && edit_.replaceSelection(pasted)) changed();
   });
 }
 

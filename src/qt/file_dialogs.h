@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class FileDialog;
 class QWidget;
@@ -11,3 +12,5 @@ QString runQtFileDialog(QWidget* owner, const FileDialog& dialog);
 
 // "Description|*.ext" as a Qt name filter, "Description (*.ext)".
 QString qtNameFilter(const QString& filter);
+// "Description|*.a|Other|*.b;*.c" as Qt name filters, "Description (*.a)" and "Other (*.b *.c)".
+QStringList qtNameFilters(const QString& filter);
