@@ -18,8 +18,7 @@ struct OpenPoint {
 
 class GpxVisitor : public XmlVisitor {
  public:
-  void start(QStringView namespaceUri, QStringView name, const QXmlStreamAttributes& attributes,
-             int depth) override {
+  void start(QStringView namespaceUri, QStringView name, const QXmlStreamAttributes& attributes, int depth) override {
     path_.resize(static_cast<std::size_t>(depth - 1));
     path_.push_back(name.toString());
     if (depth == 1) {
@@ -35,8 +34,7 @@ class GpxVisitor : public XmlVisitor {
       point_ = OpenPoint{};
       point_.depth = depth;
       point_.isWaypoint = name == u"wpt";
-      point_.object.position =
-          positionOf(attributes.value("lat").toString(), attributes.value("lon").toString());
+      point_.object.position = positionOf(attributes.value("lat").toString(), attributes.value("lon").toString());
     }
   }
 

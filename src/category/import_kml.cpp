@@ -2,6 +2,7 @@
 #include "category/import_kml.h"
 
 #include <QRegularExpression>
+#include <map>
 
 #include "category/import_xml.h"
 
@@ -106,6 +107,19 @@ class KmlVisitor : public XmlVisitor {
   KmlPlacemarks result_;
 };
 
+// The named references that descriptions of places use; others stay as they stand.
+char32_t namedCharacter(const QString& name) {
+  static const std::map<QString, char32_t> names = {
+      {"amp", '&'},      {"lt", '<'},        {"gt", '>'},       {"quot", '"'},     {"apos", '\''},    {"nbsp", ' '},
+      {"auml", 0xE4},    {"ouml", 0xF6},     {"uuml", 0xFC},    {"Auml", 0xC4},    {"Ouml", 0xD6},    {"Uuml", 0xDC},
+      {"szlig", 0xDF},   {"eacute", 0xE9},   {"egrave", 0xE8},  {"deg", 0xB0},     {"euro", 0x20AC},  {"ndash", 0x2013},
+      {"mdash", 0x2014}, {"hellip", 0x2026}, {"bdquo", 0x201E}, {"ldquo", 0x201C}, {"rdquo", 0x201D}, {"laquo", 0xAB},
+      {"raquo", 0xBB},   {"copy", 0xA9},     {"reg", 0xAE},
+  };
+  const auto found = names.find(name);
+  return found == names.end() ? 0 : found->second;
+}
+
 }  // namespace
 
 QString plainTextOf(const QString& html) {
@@ -128,18 +142,8 @@ QString plainTextOf(const QString& html) {
       codePoint = name.mid(2).toUInt(nullptr, 16);
     } else if (name.startsWith(u'#')) {
       codePoint = name.mid(1).toUInt();
-    } else if (name == u"amp") {
-      codePoint = '&';
-    } else if (name == u"lt") {
-      codePoint = '<';
-    } else if (name == u"gt") {
-      codePoint = '>';
-    } else if (name == u"quot") {
-      codePoint = '"';
-    } else if (name == u"apos") {
-      codePoint = '\'';
-    } else if (name == u"nbsp") {
-      codePoint = ' ';
+    } else {
+      codePoint = namedCharacter(name);
     }
     if (codePoint == 0 || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
       plain += match.captured(0);  // not one we know: left as it stands

@@ -113,7 +113,9 @@ std::optional<TableLayout> layoutOf(const QStringList& header, char delimiter) {
   return layout;
 }
 
-QString cell(const QStringList& row, int column) { return column >= 0 && column < row.size() ? row[column] : QString(); }
+QString cell(const QStringList& row, int column) {
+  return column >= 0 && column < row.size() ? row[column] : QString();
+}
 
 // "52,5" with a decimal comma reads as "52.5"; a text holding a "." keeps its commas.
 QString withDecimalPoint(QString number) {

@@ -18,7 +18,9 @@ QByteArray viewOf(const std::string& bytes, std::size_t size) {
   return QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(std::min(bytes.size(), size)));
 }
 
-[[noreturn]] void fail(const char* pattern, const std::string& fileName) { throw Failure(fillMessage(pattern, fileName)); }
+[[noreturn]] void fail(const char* pattern, const std::string& fileName) {
+  throw Failure(fillMessage(pattern, fileName));
+}
 
 }  // namespace
 

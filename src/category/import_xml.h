@@ -10,8 +10,7 @@ class XmlVisitor {
  public:
   virtual ~XmlVisitor() = default;
   // depth: 1 for the root element. namespaceUri and name as the element has them.
-  virtual void start(QStringView namespaceUri, QStringView name, const QXmlStreamAttributes& attributes,
-                     int depth) = 0;
+  virtual void start(QStringView namespaceUri, QStringView name, const QXmlStreamAttributes& attributes, int depth) = 0;
   virtual void end(int depth) = 0;
   // Text inside the innermost open element, which lies at `depth`; may come in several pieces.
   virtual void text(QStringView text, int depth) = 0;

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
 
 // Blanks for every run of white space and every control character (a line break inside a field would
@@ -84,13 +83,13 @@ ImportedCategory categoryOf(const std::vector<ImportedObject>& objects) {
 }
 
 std::string importReport(const ImportedCategory& category) {
-  std::string report = category.count == 1 ? de("1 Objekt gelesen.")
-                                           : std::to_string(category.count) + de(" Objekte gelesen.");
+  std::string report =
+      category.count == 1 ? de("1 Objekt gelesen.") : std::to_string(category.count) + de(" Objekte gelesen.");
   if (category.withReplacedCharacters.empty()) {
     report += de("\n\nIn keinem Objekt mussten Zeichen ersetzt werden.");
   } else {
     appendLabelList(report, "Zeichen, die eine Kategorie nicht aufnehmen kann, wurden durch \"?\" ersetzt in:",
-               category.withReplacedCharacters);
+                    category.withReplacedCharacters);
   }
   if (!category.withoutPosition.empty()) {
     appendLabelList(report, "Ohne gültige Position übernommen (Koordinaten leer):", category.withoutPosition);

@@ -14,7 +14,7 @@ enum class Kind { Number, Degree, Minute, Second, Letter, Sign, Separator };
 
 struct Token {
   Kind kind;
-  std::string text;  // a number with "." as its mark; the letter; "-" or "+"
+  std::string text;   // a number with "." as its mark; the letter; "-" or "+"
   bool whole = true;  // a number without decimals
 };
 
