@@ -45,8 +45,10 @@ std::optional<Position> positionOf(const QString& latitude, const QString& longi
 }
 
 void setAddress(ImportedObject& object, const QString& address) {
+  // [street [number],] postcode town [, Deutschland]: the street part as we write it when there is one.
   static const QRegularExpression german(
-      R"(^\s*(.+?)\s+(\d+\s*[a-zA-Z]?(?:\s*[-/]\s*\d+\s*[a-zA-Z]?)?)\s*,\s*(\d{5})\s+(.+?)\s*(?:,\s*(?:Deutschland|Germany))?\s*$)");
+      R"(^\s*(?:(.+?)(?:\s+(\d+\s*[a-zA-Z]?(?:\s*[-/]\s*\d+\s*[a-zA-Z]?)?))?\s*,\s*)?(\d{5})\s+(.+?))"
+      R"(\s*(?:,\s*(?:Deutschland|Germany))?\s*$)");
   const QRegularExpressionMatch match = german.match(address);
   if (!match.hasMatch()) {
     object.street = address;

@@ -35,9 +35,9 @@ struct ImportedCategory {
 // A position from two decimal texts; nothing when either is no number or lies outside the globe.
 std::optional<Position> positionOf(const QString& latitude, const QString& longitude);
 
-// Splits an address of the usual German shape, "Bodestraße 1, 10178 Berlin" (a trailing
-// ", Deutschland" allowed), into street, number, postcode and town; any other text goes whole into
-// the street.
+// Splits an address of the usual German shape, "Bodestraße 1, 10178 Berlin" (also without number or
+// without street, "10178 Berlin"; a trailing ", Deutschland" allowed), into street, number, postcode
+// and town; any other text goes whole into the street.
 void setAddress(ImportedObject& object, const QString& address);
 
 // The lines as "Einfügen" would compose them from the decimal panel: commas turned into ";", the

@@ -54,7 +54,8 @@ TEST_F(Import, EachKindGivesTheObjectLinesTheDecimalPanelWouldCompose) {
       // GPX 1.1: a "desc" of the German address shape is the address; extensions are not read.
       {"gpx11_address.gpx",
        "Pergamonmuseum; Eingang,Museumsinsel,13.39852,52.52183,10178,Berlin,Bodestraße,1-3\r\n"
-       "Liberty,Liberty Island; New York,-74.04450,40.68924,,,,\r\n"},
+       "Liberty,Liberty Island; New York,-74.04450,40.68924,,,,\r\n"
+       "Brücke,Stahl,7.135,51.16055,42659,Solingen,,\r\n"},
       // Without waypoints the track and route points, in file order.
       {"gpx_route_and_track.gpx", "T1,,8.5,47.1,,,,\r\n,,8.6,47.2,,,,\r\nR1,Start,11.5,48.1,,,,\r\n"},
       {"gpx_waypoints_win_over_track.gpx", "Marienplatz,,11.57612,48.13715,,,,\r\n"},
