@@ -81,13 +81,11 @@ bool isLongitudeField(const TForm1& f, const TextField& field) {
   return false;
 }
 
-// The largest value a field with decimals takes; nothing for the whole-number fields.
-std::optional<long double> decimalFieldLimit(const TForm1& f, const TextField& field) {
+// The largest value of a decimal-panel field; nothing for the fields of the other panels, whose
+// minutes and seconds are no coordinate of their own.
+std::optional<long double> degreeFieldLimit(const TForm1& f, const TextField& field) {
   if (&field == &f.LGEd) return 180;
   if (&field == &f.BGEd) return 90;
-  for (const TextField* fraction : {&f.lgSecEd, &f.brSecEd, &f.lg1MinEd, &f.br1MinEd}) {
-    if (&field == fraction) return 59.9999L;
-  }
   return std::nullopt;
 }
 
@@ -102,8 +100,8 @@ void TForm1::KoordinatenfeldPaste(TextField& Sender, std::string& Text, bool& Ha
     Handled = true;
     return;
   }
-  // A number with a decimal comma is pasted with a point, where the field takes decimals and the value fits.
-  const auto limit = decimalFieldLimit(*this, Sender);
+  // A number of degrees with a decimal comma is pasted with a point.
+  const auto limit = degreeFieldLimit(*this, Sender);
   const auto number = withDecimalPoint(Text);
   if (limit && number && *readPlainDecimal(*number) <= *limit) Text = *number;
 }

@@ -82,7 +82,7 @@ std::optional<std::vector<Token>> scan(std::string_view text) {
 struct Reading {
   PastedValue value;
   std::optional<Axis> axis;  // from its hemisphere letter
-  bool marked = false;       // a degree mark, a letter or a sign: no bare number
+  bool marked = false;       // a degree mark or a letter: no bare number
 };
 
 class Parser {
@@ -103,7 +103,6 @@ class Parser {
     if (is(Kind::Sign)) {
       if (letter) return std::nullopt;  // a hemisphere and a sign contradict or repeat each other
       reading.value.far = tokens_[at_++].text == "-";
-      reading.marked = true;
     }
     if (!is(Kind::Number)) return std::nullopt;
     const Token degrees = tokens_[at_++];
@@ -176,7 +175,9 @@ std::optional<PastedCoordinates> readPastedCoordinates(std::string_view text, Ax
   } else {
     Reading& first = readings[0];
     Reading& second = readings[1];
-    if (first.axis && second.axis && *first.axis == *second.axis) return std::nullopt;
+    // Hemispheres on both or on neither: "1e9" is no "1 E, 9".
+    if (first.axis.has_value() != second.axis.has_value()) return std::nullopt;
+    if (first.axis && *first.axis == *second.axis) return std::nullopt;
     if (!first.axis) first.axis = second.axis ? other(*second.axis) : Axis::Latitude;
     if (!second.axis) second.axis = other(*first.axis);
     // A position without hemispheres is signed: no "-" means north and east.

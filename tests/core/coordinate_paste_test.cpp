@@ -127,12 +127,16 @@ TEST(CoordinatePaste, APastedTextFillsTheShowingPanelInItsNotation) {
         {"breite1CB", "S"},
         {"lgGrdEd", ""},
         {"laenge1CB", "O"}}},
-      {Panel::Decimal, "LGEd", "-8.5", {{"LGEd", "8.5"}, {"laengeCB", "W"}, {"BGEd", ""}}},
-      // A decimal comma becomes a point where the field takes decimals.
+      {Panel::Decimal, "LGEd", "W 8.5", {{"LGEd", "8.5"}, {"laengeCB", "W"}, {"BGEd", ""}}},
+      // A number of degrees with a decimal comma gets a point.
       {Panel::Decimal, "LGEd", "8,80717", {{"LGEd", "8.80717"}, {"laengeCB", "O"}, {"BGEd", ""}}},
-      {Panel::Dm, "lg1MinEd", "8,80717", {{"lg1MinEd", "8.80717"}, {"lg1GrdEd", ""}}},
-      // Anything else is the ordinary paste, cut to the field's length.
+      {Panel::Decimal, "BGEd", "52,520008", {{"BGEd", "52.520008"}, {"LGEd", ""}}},
+      // Anything else is the ordinary paste, cut to the field's length: a sign alone or minutes with a
+      // comma are no coordinate, nor is "1e9" a pair of "1 E" and 9.
       {Panel::Dms, "lgGrdEd", "8,80717", {{"lgGrdEd", "8,8"}}},
+      {Panel::Dm, "lg1MinEd", "8,80717", {{"lg1MinEd", "8,80717"}, {"lg1GrdEd", ""}}},
+      {Panel::Decimal, "LGEd", "-8.5", {{"LGEd", "-8.5"}, {"laengeCB", "O"}}},
+      {Panel::Decimal, "LGEd", "1e9", {{"LGEd", "1e9"}, {"BGEd", ""}}},
       {Panel::Decimal, "BGEd", "95.0, 13.4", {{"BGEd", "95.0, 13.4"}, {"LGEd", ""}}},
       {Panel::Decimal, "BGEd", "W 13.5", {{"BGEd", "W 13.5"}, {"LGEd", ""}}},
       {Panel::Decimal, "LGEd", "Hallo", {{"LGEd", "Hallo"}}},
