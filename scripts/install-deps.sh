@@ -11,6 +11,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick xauth
   gpsbabel
   locales hyperfine time clang-format
+  clang libclang-rt-14-dev
 )
 
 missing=()

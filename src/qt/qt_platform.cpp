@@ -35,6 +35,6 @@ void QtPlatform::openWebAddress(const std::string& address) {
   QDesktopServices::openUrl(QUrl(toQString(address)));
 }
 
-std::string QtPlatform::clipboardText() { return fromQStringLossy(QGuiApplication::clipboard()->text()); }
+std::optional<std::string> QtPlatform::clipboardText() { return fromQString(QGuiApplication::clipboard()->text()); }
 
 void QtPlatform::setClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(toQString(text)); }

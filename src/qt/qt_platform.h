@@ -14,7 +14,7 @@ class QtPlatform : public PlatformServices {
   void showFailure(const std::string& title, const std::string& text) override;
   void showMessage(const std::string& title, const std::string& text) override;
   void openWebAddress(const std::string& address) override;
-  std::string clipboardText() override;
+  std::optional<std::string> clipboardText() override;
   void setClipboardText(const std::string& text) override;
 
  private:

@@ -88,11 +88,11 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
       neuObjBtn(*this, "neuObjBtn", {112, 240, 105, 25}, 10, "Neues Objekt", "neu"),
       einfuegenBtn(*this, "einfuegenBtn", {216, 240, 105, 25}, 6, de("Einfügen"), "einfuegen"),
       aendernBtn(*this, "aendernBtn", {216, 240, 105, 25}, 11, de("Ändern"), "aendern"),
-      BitBtn1(*this, "BitBtn1", {325, 240, 65, 25}, 15, "&Hilfe", "stock:help"),
+      BitBtn1(*this, "BitBtn1", {325, 240, 65, 25}, 15, "&Hilfe", "hilfe"),
       speichernBtn(*this, "speichernBtn", {8, 264, 105, 25}, 12, "Speichern", "speichern"),
       ladenBtn(*this, "ladenBtn", {112, 264, 105, 25}, 13, de("Öffnen"), "laden"),
       loeschenBtn(*this, "loeschenBtn", {216, 264, 105, 25}, 14, de("Löschen"), "loeschen"),
-      endeBtn(*this, "endeBtn", {325, 264, 65, 25}, 8, "Ende", "stock:close"),
+      endeBtn(*this, "endeBtn", {325, 264, 65, 25}, 8, "Ende", "ende"),
       Image1(*this, "Image1", {392, 240, 49, 49}, false),
       OpenDialog(*this, FileDialog::Kind::Open,
                  de("Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml|Tabelle mit Kopfzeile|*.csv;*.txt|"

@@ -22,6 +22,7 @@ class PlatformServices {
   // Asks the desktop to open the address in the default browser; the outcome is not examined.
   virtual void openWebAddress(const std::string& address) = 0;
 
-  virtual std::string clipboardText() = 0;
+  // Nothing when the clipboard holds text that Windows-1252 cannot hold: such a paste is refused whole.
+  virtual std::optional<std::string> clipboardText() = 0;
   virtual void setClipboardText(const std::string& text) = 0;
 };

@@ -162,7 +162,7 @@ TEST_F(CategoryFiles, ObjectsAddedOrDeletedAfterALastLineWithoutBreak) {
   folder.write("Kat.csv", "a,1\r\nb,2");
 
   open("Kat.csv");
-  form.ObjektCB.editText("neu", 3);
+  form.ObjektCB.editText("neu");
   form.einfuegenBtn.click();
   ASSERT_EQ(form.Memo.lines().count(), 3);
   save("Mehr.csv");

@@ -25,7 +25,7 @@ class ScriptedPlatform : public PlatformServices {
   void showFailure(const std::string& title, const std::string& text) override;
   void showMessage(const std::string& title, const std::string& text) override { messages.push_back({title, text}); }
   void openWebAddress(const std::string& address) override { openedAddresses.push_back(address); }
-  std::string clipboardText() override { return clipboard; }
+  std::optional<std::string> clipboardText() override { return clipboard; }
   void setClipboardText(const std::string& text) override { clipboard = text; }
 
   std::vector<DialogCall> dialogCalls;
