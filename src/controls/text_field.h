@@ -39,6 +39,7 @@ class TextField : public Control {
 
  private:
   void changed();
+  void pasteOverSelection(std::string text);
   void focusedByProgram() override;
 
   EditText edit_;

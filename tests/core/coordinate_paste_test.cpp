@@ -156,6 +156,18 @@ TEST(CoordinatePaste, APastedTextFillsTheShowingPanelInItsNotation) {
   }
 }
 
+// The toolkit's own paste (the line edit's context menu) reaches a field as an edit that inserts text.
+TEST(CoordinatePaste, AnEditThatInsertsTextIsAPasteToo) {
+  TestWindow window;
+  show(window.form, Panel::Dms);
+  window.form.lgGrdEd.editText("52.520008, 13.404954");
+  EXPECT_EQ(window.form.brSecEd.text(), "12.03");
+  EXPECT_EQ(window.form.lgGrdEd.text(), "13");
+  EXPECT_EQ(window.form.lgSecEd.text(), "17.83");
+  window.form.lgGrdEd.editText("1");  // a deletion stays a deletion
+  EXPECT_EQ(window.form.lgGrdEd.text(), "1");
+}
+
 struct MapCase {
   Panel panel;
   std::map<std::string, std::string> fields;

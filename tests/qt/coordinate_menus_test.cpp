@@ -1,6 +1,8 @@
-// The coordinate panels' own context menu in real widgets: "Auf Karte zeigen".
+// The coordinate panels in real widgets: a pasted position through a field's menu and Shift+Insert, and
+// the panel's own context menu with "Auf Karte zeigen".
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -33,6 +35,33 @@ class CoordinateMenusTest : public QObject {
   void init() { window = std::make_unique<ShownWindow>(); }
 
   void cleanup() { window.reset(); }
+
+  void pastingAPositionThroughTheFieldsMenuFillsTheDmsPanel() {
+    QTest::mouseClick(window->view.widget(window->form.RadioButton2), Qt::LeftButton);
+    QGuiApplication::clipboard()->setText("52.520008, 13.404954");
+    QMenu* menu = rightClick(edit(window->form.lgGrdEd), {5, 5});
+    QVERIFY(menu != nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text().startsWith(QString::fromUtf8("Einf&ügen"))) paste = action;
+    }
+    QVERIFY(paste != nullptr);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(edit(window->form.brGrdEd)->text(), QString("52"));
+    QCOMPARE(edit(window->form.brminEd)->text(), QString("31"));
+    QCOMPARE(edit(window->form.brSecEd)->text(), QString("12.03"));
+    QCOMPARE(edit(window->form.lgGrdEd)->text(), QString("13"));
+    QCOMPARE(edit(window->form.lgMinEd)->text(), QString("24"));
+    QCOMPARE(edit(window->form.lgSecEd)->text(), QString("17.83"));
+
+    // Shift+Insert pastes as well.
+    QGuiApplication::clipboard()->setText("N 52\u00B0 31.200 E 013\u00B0 24.297");
+    edit(window->form.brGrdEd)->setFocus();
+    QTest::keyClick(edit(window->form.brGrdEd), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(edit(window->form.lgGrdEd)->text(), QString("013"));
+    QCOMPARE(edit(window->form.lgSecEd)->text(), QString("17.82"));
+  }
 
   void thePanelsMenuOpensTheMapOnlyForACompletePosition() {
     QWidget* panel = window->view.widget(window->form.Standort1GB);
