@@ -9,6 +9,7 @@ packages=(
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick xauth
+  gpsbabel
   locales hyperfine time clang-format
   clang libclang-rt-14-dev
 )

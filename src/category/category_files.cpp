@@ -14,10 +14,14 @@
 #include <stdexcept>
 
 #include "category/atomic_file.h"
+#include "category/export_xml.h"
 #include "category/folder_lock.h"
+#include "category/import_file.h"
 #include "category/object_line.h"
+#include "shell/application.h"
 #include "shell/failure.h"
 #include "shell/form1.h"
+#include "shell/platform_services.h"
 #include "symbol/category_symbol.h"
 #include "text/file_names.h"
 #include "text/windows1252.h"
@@ -155,6 +159,9 @@ void TForm1::ladenBtnClick(Control&) {
   const std::filesystem::path fileName = OpenDialog.fileName();
   const std::string categoryName = categoryNameOf(fileName);
   std::string text = readCategoryFile(fileName);
+  // GPX, KML and tables are read whole before the window changes, so that a bad one changes nothing.
+  std::optional<ImportedCategory> imported = importedCategory(shownName(fileName), text);
+  if (imported) text = std::move(imported->text);
 
   Memo.lines().clear();
   ObjektCB.setItemIndex(-1);
@@ -172,6 +179,13 @@ void TForm1::ladenBtnClick(Control&) {
   // The selector's entries follow the line list on their own; only the selection is left to set.
   if (Memo.lines().count() > 0) ObjektCB.setItemIndex(1);
 
+  if (imported) {
+    // Points from another program make a category that is not saved yet; they have no symbol file.
+    speichernBtn.setEnabled(true);
+    application().platform().showMessage(application().title(), importReport(*imported));
+    return;
+  }
+
   // The dialog made the file's folder the current one, so the symbol is looked for beside it.
   const std::filesystem::path symbolName = fileSystemPath(KategorieEd.text() + ".bmp");
   if (fileExists(symbolName)) loadSymbolFile(*this, symbolName);
@@ -182,6 +196,12 @@ void KategorieSpeichern(TForm1& form) {
   if (!form.SaveDialog.execute()) return;
   const std::filesystem::path fileName =
       withDefaultExtension(form.SaveDialog.fileName(), form.SaveDialog.defaultExtension());
+  if (const auto kind = exportKindOf(fileName)) {
+    // A copy for other programs: the category itself stays unsaved, and no symbol file goes with it.
+    const auto leftOut = exportCategory(form.Memo.lines(), form.KategorieEd.text(), *kind, fileName);
+    if (!leftOut.empty()) form.application().platform().showMessage(form.application().title(), exportReport(leftOut));
+    return;
+  }
   // Both files are written under one lock on their folder, so that two programs saving the same
   // category at once leave the category file and the symbol file of one of them, never a mix.
   const FolderLock lock(fileName.parent_path(), kLockPatience);

@@ -8,6 +8,7 @@
 
 class Container;
 class Form;
+class PopupMenu;
 
 enum class ControlKind {
   Form,
@@ -85,6 +86,9 @@ class Control {
   void setFont(Font font) { font_ = std::move(font); }
   const std::optional<Rgb>& color() const { return color_; }
   void setColor(Rgb color) { color_ = color; }
+  // The context menu that a right click on the control (or on a child without one of its own) asks for.
+  PopupMenu* popupMenu() const { return popupMenu_; }
+  void setPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
 
   // The view's hook: told of every change of state, whoever made it.
   void setObserver(std::function<void(Change)> observer) { observer_ = std::move(observer); }
@@ -111,5 +115,6 @@ class Control {
   bool handCursor_ = false;
   std::optional<Font> font_;
   std::optional<Rgb> color_;
+  PopupMenu* popupMenu_ = nullptr;
   std::function<void(Change)> observer_;
 };

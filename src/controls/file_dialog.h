@@ -10,7 +10,8 @@ class FileDialog {
  public:
   enum class Kind { Open, Save, OpenPicture };
 
-  // filter: one description and one pattern, "Description|*.ext".
+  // filter: pairs of a description and its patterns, "Description|*.ext|Other|*.a;*.b"; the first
+  // pair is the one chosen when the dialog opens.
   FileDialog(Form& owner, Kind kind, std::string filter, std::string defaultExtension = {})
       : owner_(owner), kind_(kind), filter_(std::move(filter)), defaultExtension_(std::move(defaultExtension)) {}
 

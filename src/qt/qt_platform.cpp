@@ -1,4 +1,4 @@
-// Qt's dialogs, message box, desktop services and clipboard behind the platform interface.
+// Qt's dialogs, message boxes, desktop services and clipboard behind the platform interface.
 #include "qt/qt_platform.h"
 
 #include <QClipboard>
@@ -19,6 +19,12 @@ std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialog&
 
 void QtPlatform::showFailure(const std::string& title, const std::string& text) {
   QMessageBox box(QMessageBox::Critical, toQString(title), toQString(text), QMessageBox::Ok, owner_);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+void QtPlatform::showMessage(const std::string& title, const std::string& text) {
+  QMessageBox box(QMessageBox::Information, toQString(title), toQString(text), QMessageBox::Ok, owner_);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

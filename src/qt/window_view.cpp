@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +26,7 @@
 #include "controls/container.h"
 #include "controls/form.h"
 #include "controls/multi_line_text.h"
+#include "controls/popup_menu.h"
 #include "controls/text_field.h"
 #include "qt/item_list_model.h"
 #include "qt/model_line_edit.h"
@@ -312,6 +314,24 @@ QWidget* makePanel(Panel& panel, QWidget* parent) {
   return frame;
 }
 
+// A right click on the control, or on a child that has no menu of its own, asks the model for the
+// menu; it shows the entries the window left visible, and none at all when it left none.
+void attachPopupMenu(PopupMenu& menu, QWidget* widget) {
+  widget->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(widget, &QWidget::customContextMenuRequested, widget, [&menu, widget](const QPoint& at) {
+    menu.popUp();
+    const std::vector<MenuItem*> items = menu.visibleItems();
+    if (items.empty()) return;
+    auto* popup = new QMenu(widget);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    for (MenuItem* item : items) {
+      QAction* action = popup->addAction(toQString(item->caption()));
+      QObject::connect(action, &QAction::triggered, widget, [&menu, item] { menu.choose(*item); });
+    }
+    popup->popup(widget->mapToGlobal(at));
+  });
+}
+
 // The tab order of the window: each parent's controls by their position, group boxes entered in place.
 void collectTabOrder(const Container& container, std::vector<const Control*>& order) {
   std::vector<const Control*> children(container.children().begin(), container.children().end());
@@ -424,6 +444,7 @@ void WindowView::build(Control& control, QWidget* parent) {
   QWidget* widget = makeWidget(control, parent);
   if (widget == nullptr) return;
   bindCommon(control, widget);
+  if (PopupMenu* menu = control.popupMenu()) attachPopupMenu(*menu, widget);
   widgets_[&control] = widget;
   controls_[widget] = &control;
   if (auto* container = dynamic_cast<Container*>(&control)) {

@@ -94,9 +94,13 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
       loeschenBtn(*this, "loeschenBtn", {216, 264, 105, 25}, 14, de("Löschen"), "loeschen"),
       endeBtn(*this, "endeBtn", {325, 264, 65, 25}, 8, "Ende", "ende"),
       Image1(*this, "Image1", {392, 240, 49, 49}, false),
-      OpenDialog(*this, FileDialog::Kind::Open, "Destinator-Favorit|*.csv"),
-      SaveDialog(*this, FileDialog::Kind::Save, "Destinator-Favorit|*.csv", "csv"),
+      OpenDialog(*this, FileDialog::Kind::Open,
+                 de("Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml|Tabelle mit Kopfzeile|*.csv;*.txt|"
+                    "Alle unterstützten Dateien|*.csv;*.txt;*.gpx;*.kml")),
+      SaveDialog(*this, FileDialog::Kind::Save, "Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml", "csv"),
       Symbol_laden(*this, FileDialog::Kind::OpenPicture, "Bitmaps (*.bmp)|*.bmp"),
+      KarteZeigenItem("Auf Karte zeigen"),
+      KoordinatenPopup(*this, {&KarteZeigenItem}),
       hilfeForm_(hilfeForm) {
   Panel1.setEnabled(false);
   symbol.setHandCursor(true);
@@ -108,6 +112,7 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
   }
   Standort2GB.setVisible(false);
   Standort3GB.setVisible(false);
+  for (GroupBox* panel : {&Standort1GB, &Standort2GB, &Standort3GB}) panel->setPopupMenu(&KoordinatenPopup);
 
   neuBtn.setHint("Neue Kategorie erstellen");
   neuObjBtn.setHint("Neues Objekt erstellen");
@@ -189,4 +194,10 @@ void TForm1::wireEvents() {
   lg1MinEd.OnKeyPress = [this](char& key) { lg1MinEdKeyPress(lg1MinEd, key); };
   br1GrdEd.OnKeyPress = [this](char& key) { br1GrdEdKeyPress(br1GrdEd, key); };
   br1MinEd.OnKeyPress = [this](char& key) { br1MinEdKeyPress(br1MinEd, key); };
+  for (TextField* field : {&LGEd, &BGEd, &lgGrdEd, &lgMinEd, &lgSecEd, &brGrdEd, &brminEd, &brSecEd, &lg1GrdEd,
+                           &lg1MinEd, &br1GrdEd, &br1MinEd}) {
+    field->OnPaste = [this, field](std::string& text, bool& handled) { KoordinatenfeldPaste(*field, text, handled); };
+  }
+  KoordinatenPopup.OnPopup = [this] { KoordinatenPopupPopup(KoordinatenPopup); };
+  KarteZeigenItem.OnClick = [this] { KarteZeigenItemClick(KarteZeigenItem); };
 }

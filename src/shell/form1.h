@@ -8,6 +8,7 @@
 #include "controls/file_dialog.h"
 #include "controls/form.h"
 #include "controls/multi_line_text.h"
+#include "controls/popup_menu.h"
 #include "controls/text_field.h"
 
 class THilfeForm;
@@ -113,6 +114,10 @@ class TForm1 : public Form {
   FileDialog SaveDialog;
   FileDialog Symbol_laden;
 
+  // The context menu of the three coordinate panels.
+  MenuItem KarteZeigenItem;
+  PopupMenu KoordinatenPopup;
+
   // Handlers.
   void FormCloseQuery(Control& Sender, bool& CanClose);
   void KategorieEdChange(Control& Sender);
@@ -147,6 +152,9 @@ class TForm1 : public Form {
   void lg1MinEdKeyPress(Control& Sender, char& Key);
   void br1GrdEdKeyPress(Control& Sender, char& Key);
   void br1MinEdKeyPress(Control& Sender, char& Key);
+  void KoordinatenfeldPaste(TextField& Sender, std::string& Text, bool& Handled);
+  void KoordinatenPopupPopup(PopupMenu& Sender);
+  void KarteZeigenItemClick(MenuItem& Sender);
 
  private:
   void wireEvents();

@@ -1,4 +1,4 @@
-// A stand-in for the platform in tests: scripted dialog answers, recorded failures and browser calls.
+// A stand-in for the platform in tests: scripted dialog answers, recorded messages and browser calls.
 #pragma once
 
 #include <deque>
@@ -24,6 +24,7 @@ class ScriptedPlatform : public PlatformServices {
 
   std::optional<std::filesystem::path> runFileDialog(const FileDialog& dialog) override;
   void showFailure(const std::string& title, const std::string& text) override;
+  void showMessage(const std::string& title, const std::string& text) override { messages.push_back({title, text}); }
   void openWebAddress(const std::string& address) override { openedAddresses.push_back(address); }
   std::optional<std::string> clipboardText() override { return clipboard; }
   void setClipboardText(const std::string& text) override { clipboard = text; }
@@ -33,6 +34,11 @@ class ScriptedPlatform : public PlatformServices {
   std::vector<std::string> failures;
   std::vector<std::string> failureTitles;
   std::vector<std::string> openedAddresses;
+  struct Message {
+    std::string title;
+    std::string text;
+  };
+  std::vector<Message> messages;
   std::string clipboard;
 
  private:
