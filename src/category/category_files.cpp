@@ -145,6 +145,7 @@ void TForm1::ladenBtnClick(Control&) {
   std::string text = readCategoryFile(fileName);
 
   Memo.lines().clear();
+  journal.linesCleared();
   ObjektCB.setItemIndex(-1);
   ObjektCB.setText({});
   neuObjBtn.setEnabled(true);
@@ -152,6 +153,7 @@ void TForm1::ladenBtnClick(Control&) {
   Standort2GB.setVisible(false);
   Standort3GB.setVisible(false);
   RadioButton1.setChecked(true);
+  journal.linesOpened(text);
   Memo.lines().assignText(std::move(text));
   KategorieEd.setText(categoryNameOf(fileName));
   ObjektCB.setText(ZeileAnzeigen(*this, Memo.lines().line(0)));

@@ -12,6 +12,7 @@ class QtPlatform : public PlatformServices {
 
   std::optional<std::string> runFileDialog(const FileDialog& dialog) override;
   void showFailure(const std::string& title, const std::string& text) override;
+  bool askYesNo(const std::string& title, const std::string& question) override;
   void openWebAddress(const std::string& address) override;
   std::string clipboardText() override;
   void setClipboardText(const std::string& text) override;

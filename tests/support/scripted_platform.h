@@ -21,7 +21,11 @@ class ScriptedPlatform : public PlatformServices {
   // The next file dialog returns this path (Windows-1252), or cancels with nothing.
   void answerNextDialog(std::optional<std::string> path) { answers_.push_back(std::move(path)); }
 
+  // The next question is answered "Ja" (true) or "Nein" (false).
+  void answerNextQuestion(bool yes) { questionAnswers_.push_back(yes); }
+
   std::optional<std::string> runFileDialog(const FileDialog& dialog) override;
+  bool askYesNo(const std::string& title, const std::string& question) override;
   void showFailure(const std::string& title, const std::string& text) override;
   void openWebAddress(const std::string& address) override { openedAddresses.push_back(address); }
   std::string clipboardText() override { return clipboard; }
@@ -32,8 +36,10 @@ class ScriptedPlatform : public PlatformServices {
   std::vector<std::string> failures;
   std::vector<std::string> failureTitles;
   std::vector<std::string> openedAddresses;
+  std::vector<std::string> questions;
   std::string clipboard;
 
  private:
   std::deque<std::optional<std::string>> answers_;
+  std::deque<bool> questionAnswers_;
 };
