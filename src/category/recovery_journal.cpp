@@ -150,13 +150,18 @@ struct LogFacts {
   std::uint64_t newestBase = 0;
 };
 
-// Reads a journal's log record by record, applying the line changes to `lines` where given. A
-// record cut short or damaged ends the reading there: it was being written when the program died.
-// False for a journal that cannot be read back as it was written.
-bool readLog(const std::filesystem::path& folder, LineList* lines, RecoveredState& state, LogFacts& facts) {
-  std::string log;
-  if (!readWholeFile(folder / "log", log) || log.substr(0, kMagic.size()) != kMagic) return false;
-  std::string_view rest = std::string_view(log).substr(kMagic.size());
+// One change of a record, its texts pointing into the log.
+struct Change {
+  char kind;
+  std::uint64_t number = 0;
+  std::string_view text;
+};
+
+// The changes of a log's whole records. A record cut short or damaged ends the list there: it was
+// being written when the program died. False for a log that cannot be read as it was written.
+bool readChanges(std::string_view log, std::vector<Change>& changes, LogFacts& facts) {
+  if (log.substr(0, kMagic.size()) != kMagic) return false;
+  std::string_view rest = log.substr(kMagic.size());
   facts.validLength = kMagic.size();
   try {
     while (rest.size() >= 8) {
@@ -166,65 +171,91 @@ bool readLog(const std::filesystem::path& folder, LineList* lines, RecoveredStat
       if (rest.size() - 8 < size) break;
       const std::string_view payload = rest.substr(8, size);
       if (crc32(payload) != crc) break;
-      PayloadReader changes(payload);
-      while (!changes.done()) {
-        switch (changes.kind()) {
+      PayloadReader reader(payload);
+      while (!reader.done()) {
+        Change change{reader.kind(), 0, {}};
+        switch (change.kind) {
           case 'N':
-            state.name = changes.text();
-            break;
           case 'S':
-            state.symbol = changes.text();
+          case 'A':
+            change.text = reader.text();
             break;
           case 'M':
-            state.modified = changes.number(1) != 0;
+            change.number = reader.number(1);
             break;
           case 'C':
-            facts.currentBase = 0;
-            if (lines) lines->clear();
             break;
-          case 'B': {
-            facts.currentBase = changes.number(8);
-            facts.newestBase = std::max(facts.newestBase, facts.currentBase);
-            if (lines) {
-              std::string text;
-              if (!readWholeFile(basePath(folder, facts.currentBase), text)) return false;
-              lines->assignText(std::move(text));
-            } else if (!std::filesystem::is_regular_file(basePath(folder, facts.currentBase))) {
-              return false;
-            }
+          case 'B':
+            change.number = reader.number(8);
+            facts.newestBase = std::max(facts.newestBase, change.number);
             break;
-          }
-          case 'A': {
-            const std::string_view line = changes.text();
-            if (lines) lines->append(std::string(line));
+          case 'R':
+            change.number = reader.number(4);
+            change.text = reader.text();
             break;
-          }
-          case 'R': {
-            const auto index = static_cast<int>(changes.number(4));
-            const std::string_view line = changes.text();
-            if (lines) {
-              if (index < 0 || index >= lines->count()) return false;
-              lines->replace(index, std::string(line));
-            }
+          case 'D':
+            change.number = reader.number(4);
             break;
-          }
-          case 'D': {
-            const auto index = static_cast<int>(changes.number(4));
-            if (lines) {
-              if (index < 0 || index >= lines->count()) return false;
-              lines->remove(index);
-            }
-            break;
-          }
           default:
             return false;
         }
+        changes.push_back(change);
       }
       rest.remove_prefix(8 + size);
       facts.validLength += 8 + size;
     }
   } catch (const JournalError&) {
     return false;
+  }
+  return true;
+}
+
+// Reads a journal: its state, and its line list into `lines` where given. Only the changes since
+// the last clearing or opening make the line list, so only the base that one names must exist.
+bool readLog(const std::filesystem::path& folder, LineList* lines, RecoveredState& state, LogFacts& facts) {
+  std::string log;
+  std::vector<Change> changes;
+  if (!readWholeFile(folder / "log", log) || !readChanges(log, changes, facts)) return false;
+  std::size_t linesFrom = 0;
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    const Change& change = changes[i];
+    if (change.kind == 'N') state.name = change.text;
+    if (change.kind == 'S') state.symbol = change.text;
+    if (change.kind == 'M') state.modified = change.number != 0;
+    if (change.kind == 'C' || change.kind == 'B') {
+      linesFrom = i;
+      facts.currentBase = change.kind == 'B' ? change.number : 0;
+    }
+  }
+  if (facts.currentBase != 0 && !std::filesystem::is_regular_file(basePath(folder, facts.currentBase))) return false;
+  if (!lines) return true;
+
+  lines->clear();
+  for (std::size_t i = linesFrom; i < changes.size(); ++i) {
+    const Change& change = changes[i];
+    const auto index = static_cast<int>(change.number);
+    const bool existing = index >= 0 && index < lines->count();
+    switch (change.kind) {
+      case 'B': {
+        std::string text;
+        if (!readWholeFile(basePath(folder, change.number), text)) return false;
+        lines->assignText(std::move(text));
+        break;
+      }
+      case 'A':
+        lines->append(std::string(change.text));
+        break;
+      case 'R':
+        if (!existing) return false;
+        lines->replace(index, std::string(change.text));
+        break;
+      case 'D':
+        if (!existing) return false;
+        lines->remove(index);
+        break;
+      default:
+        break;
+    }
   }
   return true;
 }
@@ -327,6 +358,7 @@ void RecoveryJournal::start(const std::filesystem::path& stateFolder, const Jour
     if (::rename(folder_.c_str(), made.c_str()) != 0) throw JournalError{};
     folder_ = made;
     folderDirty_ = true;
+    parentDirty_ = true;
     remember(state);
     if (state.modified) makeDurable();
   } catch (const JournalError&) {
@@ -358,7 +390,6 @@ void RecoveryJournal::adopt(LeftJournal&& left, const JournalState& state) {
 
 void RecoveryJournal::linesCleared() {
   if (!active()) return;
-  resetAt_ = pending_.size();
   putChange(pending_, 'C');
   baseNumber_ = 0;
   base_.reset();
@@ -372,7 +403,7 @@ void RecoveryJournal::linesOpened(std::string_view text) {
     fail();
     return;
   }
-  resetAt_ = pending_.size();
+  openedAt_ = pending_.size();
   putChange(pending_, 'B');
   putNumber(pending_, baseNumber_, 8);
 }
@@ -399,7 +430,7 @@ void RecoveryJournal::lineRemoved(int index) {
 void RecoveryJournal::commit(const JournalState& now) {
   if (active()) {
     try {
-      if (resetAt_ != std::string::npos) {
+      if (openedAt_ != std::string::npos) {
         restart(now);
       } else {
         append(now);
@@ -409,7 +440,7 @@ void RecoveryJournal::commit(const JournalState& now) {
     }
   }
   pending_.clear();
-  resetAt_ = std::string::npos;
+  openedAt_ = std::string::npos;
 }
 
 void RecoveryJournal::discard() {
@@ -427,8 +458,8 @@ void RecoveryJournal::writeBase(std::string_view text) {
   (void)::sync_file_range(base_.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
-// The line list was cleared or opened: a new log, holding the whole state in its first record,
-// replaces the old one, and the bases it no longer names go.
+// A file was opened: a new log, holding the whole state in its first record, replaces the old one,
+// and the bases it no longer names go.
 void RecoveryJournal::restart(const JournalState& now) {
   std::string first;
   putChange(first, 'N');
@@ -437,9 +468,10 @@ void RecoveryJournal::restart(const JournalState& now) {
   putText(first, now.symbol);
   putChange(first, 'M');
   putNumber(first, now.modified ? 1 : 0, 1);
-  first.append(pending_, resetAt_);
+  first.append(pending_, openedAt_);
   const bool durable = now.modified || recordedModified_;
 
+  // Until the rename is on the disk, the old log stands, with the bases it names.
   const std::filesystem::path fresh = folder_ / "log.new";
   JournalFile log = createFile(fresh, O_TRUNC | O_APPEND);
   writeAll(log.get(), std::string(kMagic) + record(first));
@@ -452,8 +484,10 @@ void RecoveryJournal::restart(const JournalState& now) {
   log_ = std::move(log);
   folderDirty_ = true;
   remember(now);
-  if (durable) makeDurable();
+  if (durable) syncFolders();
 
+  // Removing a base of a million objects takes tens of milliseconds: fine beside opening a file,
+  // too dear for "Neue Kategorie", which leaves the old bases to the next opening or the end.
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
     const std::string name = entry.path().filename().string();
@@ -496,17 +530,20 @@ void RecoveryJournal::remember(const JournalState& now) {
 void RecoveryJournal::makeDurable() {
   if (base_.valid()) syncData(base_.get());
   base_.reset();
-  if (folderDirty_) {
-    syncFolder(folder_);
-    syncFolder(folder_.parent_path());
-  }
-  folderDirty_ = false;
+  syncFolders();
   syncData(log_.get());
+}
+
+void RecoveryJournal::syncFolders() {
+  if (folderDirty_) syncFolder(folder_);
+  folderDirty_ = false;
+  if (parentDirty_) syncFolder(folder_.parent_path());
+  parentDirty_ = false;
 }
 
 void RecoveryJournal::fail() {
   pending_.clear();
-  resetAt_ = std::string::npos;
+  openedAt_ = std::string::npos;
   removeFolder();
 }
 

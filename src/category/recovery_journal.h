@@ -97,8 +97,9 @@ class LeftJournal {
 //
 // A save does not start a new base: the journal goes on from the base it has, with the save
 // recorded as the end of the modified state, so that nothing is offered back after it. The
-// records since the base stay, so the next change costs as little as any other. Opening and
-// "Neue Kategorie" start the journal over with its new base.
+// records since the base stay, so the next change costs as little as any other. Opening starts
+// the journal over with its new base; "Neue Kategorie" is recorded as any other change, since
+// starting over means a new file and flushing the folder, which costs milliseconds.
 //
 // Errors of the journal's own files (a full disk, say) never reach the user's commands: the
 // journal removes what it wrote and stops, since a journal that missed a change must not be
@@ -137,6 +138,7 @@ class RecoveryJournal {
   void append(const JournalState& now);
   void remember(const JournalState& now);
   void makeDurable();
+  void syncFolders();
   void fail();
   void removeFolder();
 
@@ -147,9 +149,10 @@ class RecoveryJournal {
   std::uint64_t baseNumber_ = 0;
   std::uint64_t nextBase_ = 1;
   bool folderDirty_ = false;  // a file created or renamed in the folder, not yet on the disk
+  bool parentDirty_ = false;  // the folder itself, not yet on the disk
   std::string recordedName_;
   std::uint64_t recordedSymbolVersion_ = 0;
   bool recordedModified_ = false;
-  std::string pending_;                      // the line changes of the running event, encoded
-  std::size_t resetAt_ = std::string::npos;  // where the last clearing or opening starts in pending_
+  std::string pending_;                       // the line changes of the running event, encoded
+  std::size_t openedAt_ = std::string::npos;  // where the last opening starts in pending_
 };
