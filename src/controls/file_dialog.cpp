@@ -7,13 +7,12 @@
 #include "controls/form.h"
 #include "shell/application.h"
 #include "shell/platform_services.h"
-#include "text/file_names.h"
 
 bool FileDialog::execute() {
   const auto chosen = owner_.application().platform().runFileDialog(*this);
   if (!chosen) return false;
   fileName_ = *chosen;
   std::error_code ignored;
-  std::filesystem::current_path(fileSystemPath(fileName_).parent_path(), ignored);
+  std::filesystem::current_path(fileName_.parent_path(), ignored);
   return true;
 }
