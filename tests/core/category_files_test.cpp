@@ -642,7 +642,7 @@ TEST_F(CategoryFiles, FoldersOfAnyNameAreReadAndWrittenWithoutTouchingAnother) {
   EXPECT_EQ(form.ObjektCB.text(), "Echt");
   EXPECT_EQ(form.symbol.fileData(), symbolFile);
 
-  form.ObjektCB.editText("Mehr", 4);
+  form.ObjektCB.editText("Mehr");
   form.einfuegenBtn.click();
   platform.answerNextDialog(lodz / "Neu.csv");
   form.speichernBtn.click();
