@@ -77,6 +77,11 @@ echo "3. Object commands and a pick at a million objects (target: each under 50 
 QT_QPA_PLATFORM=offscreen "$bin/object_commands_bench" --benchmark_filter='/1000000' 2>/dev/null | grep -E '^BM_|^Benchmark' || true
 
 echo
+echo "3b. The recovery journal's cost per command at a million objects, with and without it (target: under 1 ms"
+echo "    beside the disk's own floor, one small write and fdatasync); and Öffnen, which copies the opened bytes"
+QT_QPA_PLATFORM=offscreen "$bin/recovery_journal_bench" 2>/dev/null | grep -E '^BM_|^Benchmark' || true
+
+echo
 echo "4. Opening the selector's list (target: under 100 ms at a million)"
 "$bin/selector_popup_bench" 2>/dev/null | grep -E '^BM_|^Benchmark' || true
 

@@ -164,6 +164,7 @@ void TForm1::ladenBtnClick(Control&) {
   if (imported) text = std::move(imported->text);
 
   Memo.lines().clear();
+  journal.linesCleared();
   ObjektCB.setItemIndex(-1);
   ObjektCB.setText({});
   neuObjBtn.setEnabled(true);
@@ -171,6 +172,7 @@ void TForm1::ladenBtnClick(Control&) {
   Standort2GB.setVisible(false);
   Standort3GB.setVisible(false);
   RadioButton1.setChecked(true);
+  journal.linesOpened(text);
   Memo.lines().assignText(std::move(text));
   KategorieEd.setText(categoryName);
   ObjektCB.setText(ZeileAnzeigen(*this, Memo.lines().line(0)));

@@ -1,6 +1,7 @@
 // Start-up: the application, the main window and the hidden help window, then the event loop.
 #include <QApplication>
 
+#include "qt/program_end.h"
 #include "qt/qt_looks.h"
 #include "qt/qt_platform.h"
 #include "qt/qt_text.h"
@@ -9,6 +10,7 @@
 #include "shell/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
+#include "shell/recovery.h"
 
 int main(int argc, char* argv[]) {
   QApplication qtApplication(argc, argv);
@@ -26,6 +28,11 @@ int main(int argc, char* argv[]) {
   WindowView helpWindow(hilfeForm);
 
   mainWindow.window()->show();
+  startRecovery(form1, recoveryStateFolder());
   form1.KategorieEd.setFocus();
-  return QApplication::exec();
+  const ProgramEnd programEnd(form1);
+  const int result = QApplication::exec();
+  // Closed by the user, after the close query offered to save: nothing is left to offer back.
+  if (form1.closed() && !programEnd.requested()) form1.journal.discard();
+  return result;
 }

@@ -29,6 +29,14 @@ void QtPlatform::showMessage(const std::string& title, const std::string& text) 
   box.exec();
 }
 
+bool QtPlatform::askYesNo(const std::string& title, const std::string& question) {
+  QMessageBox box(QMessageBox::Question, toQString(title), toQString(question), QMessageBox::Yes | QMessageBox::No,
+                  owner_);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setWindowModality(Qt::ApplicationModal);
+  return box.exec() == QMessageBox::Yes;
+}
+
 void QtPlatform::openWebAddress(const std::string& address) {
   // The outcome is not examined: without a browser nothing happens.
   QDesktopServices::openUrl(QUrl(toQString(address)));

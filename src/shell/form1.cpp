@@ -1,6 +1,7 @@
 // The main window's controls in their start state, their looks, and the wiring of events to handlers.
 #include "shell/form1.h"
 
+#include "shell/application.h"
 #include "shell/home_page.h"
 #include "symbol/default_symbol.h"
 #include "text/windows1252.h"
@@ -155,7 +156,13 @@ void TForm1::setLooks() {
   }
 }
 
+JournalState TForm1::journalState() const {
+  return {KategorieEd.text(), symbol.fileData(), symbol.fileDataVersion(), speichernBtn.enabled()};
+}
+
 void TForm1::wireEvents() {
+  // Each event's changes reach the journal whole, also those of a handler that failed half-way.
+  application().OnEventEnd = [this] { journal.commit(journalState()); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(*this, canClose); };
   KategorieEd.OnChange = [this] { KategorieEdChange(KategorieEd); };
   symbol.OnClick = [this] { symbolClick(symbol); };

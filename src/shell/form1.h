@@ -1,6 +1,7 @@
 // The main window "Favoriten für Destinator PN": one member per control, one method per handler.
 #pragma once
 
+#include "category/recovery_journal.h"
 #include "category/selector_entries.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
@@ -117,6 +118,10 @@ class TForm1 : public Form {
   // The context menu of the three coordinate panels.
   MenuItem KarteZeigenItem;
   PopupMenu KoordinatenPopup;
+  // Every change to what saving would write, on the disk while the program runs; idle until started.
+  RecoveryJournal journal;
+  // What the journal keeps besides the lines, as the window holds it now.
+  JournalState journalState() const;
 
   // Handlers.
   void FormCloseQuery(Control& Sender, bool& CanClose);

@@ -22,7 +22,11 @@ class ScriptedPlatform : public PlatformServices {
   // The next file dialog returns this path, or cancels with nothing.
   void answerNextDialog(std::optional<std::filesystem::path> path) { answers_.push_back(std::move(path)); }
 
+  // The next question is answered "Ja" (true) or "Nein" (false).
+  void answerNextQuestion(bool yes) { questionAnswers_.push_back(yes); }
+
   std::optional<std::filesystem::path> runFileDialog(const FileDialog& dialog) override;
+  bool askYesNo(const std::string& title, const std::string& question) override;
   void showFailure(const std::string& title, const std::string& text) override;
   void showMessage(const std::string& title, const std::string& text) override { messages.push_back({title, text}); }
   void openWebAddress(const std::string& address) override { openedAddresses.push_back(address); }
@@ -39,8 +43,10 @@ class ScriptedPlatform : public PlatformServices {
     std::string text;
   };
   std::vector<Message> messages;
+  std::vector<std::string> questions;
   std::string clipboard;
 
  private:
   std::deque<std::optional<std::filesystem::path>> answers_;
+  std::deque<bool> questionAnswers_;
 };
