@@ -14,6 +14,7 @@
 
 #include "category/atomic_file.h"
 #include "category/object_line.h"
+#include "shell/application.h"
 #include "shell/failure.h"
 #include "shell/form1.h"
 #include "symbol/category_symbol.h"
@@ -141,28 +142,39 @@ bool fileExists(const std::string& name) {
 void TForm1::ladenBtnClick(Control&) {
   OpenDialog.setFileName({});
   if (!OpenDialog.execute()) return;
-  const std::string fileName = OpenDialog.fileName();
+  KategorieOeffnen(*this);
+}
+
+void KategorieOeffnen(TForm1& form) {
+  const std::string fileName = form.OpenDialog.fileName();
   std::string text = readCategoryFile(fileName);
 
-  Memo.lines().clear();
-  ObjektCB.setItemIndex(-1);
-  ObjektCB.setText({});
-  neuObjBtn.setEnabled(true);
-  Standort1GB.setVisible(true);
-  Standort2GB.setVisible(false);
-  Standort3GB.setVisible(false);
-  RadioButton1.setChecked(true);
-  Memo.lines().assignText(std::move(text));
-  KategorieEd.setText(categoryNameOf(fileName));
-  ObjektCB.setText(ZeileAnzeigen(*this, Memo.lines().line(0)));
-  loeschenBtn.setEnabled(true);
-  aendernBtn.setVisible(true);
+  form.Memo.lines().clear();
+  form.ObjektCB.setItemIndex(-1);
+  form.ObjektCB.setText({});
+  form.neuObjBtn.setEnabled(true);
+  form.Standort1GB.setVisible(true);
+  form.Standort2GB.setVisible(false);
+  form.Standort3GB.setVisible(false);
+  form.RadioButton1.setChecked(true);
+  form.Memo.lines().assignText(std::move(text));
+  form.KategorieEd.setText(categoryNameOf(fileName));
+  form.ObjektCB.setText(ZeileAnzeigen(form, form.Memo.lines().line(0)));
+  form.loeschenBtn.setEnabled(true);
+  form.aendernBtn.setVisible(true);
   // The selector's entries follow the line list on their own; only the selection is left to set.
-  if (Memo.lines().count() > 0) ObjektCB.setItemIndex(1);
+  if (form.Memo.lines().count() > 0) form.ObjektCB.setItemIndex(1);
 
   // The dialog made the file's folder the current one, so the symbol is looked for beside it.
-  const std::string symbolName = KategorieEd.text() + ".bmp";
-  if (fileExists(symbolName)) loadSymbolFile(*this, symbolName);
+  const std::string symbolName = form.KategorieEd.text() + ".bmp";
+  if (fileExists(symbolName)) loadSymbolFile(form, symbolName);
+}
+
+void StartdateiOeffnen(TForm1& form, const std::string& fileName) {
+  form.application().dispatch([&] {
+    form.OpenDialog.confirm(fileName);
+    KategorieOeffnen(form);
+  });
 }
 
 void KategorieSpeichern(TForm1& form) {

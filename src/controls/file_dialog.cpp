@@ -12,8 +12,12 @@
 bool FileDialog::execute() {
   const auto chosen = owner_.application().platform().runFileDialog(*this);
   if (!chosen) return false;
-  fileName_ = *chosen;
+  confirm(*chosen);
+  return true;
+}
+
+void FileDialog::confirm(std::string fileName) {
+  fileName_ = std::move(fileName);
   std::error_code ignored;
   std::filesystem::current_path(fileSystemPath(fileName_).parent_path(), ignored);
-  return true;
 }

@@ -1,6 +1,7 @@
-// Start-up: the application, the main window and the hidden help window, then the event loop.
+// Start-up: the command line, the application, the main window and the hidden help window, then the event loop.
 #include <QApplication>
 
+#include "qt/command_line.h"
 #include "qt/qt_looks.h"
 #include "qt/qt_platform.h"
 #include "qt/qt_text.h"
@@ -11,6 +12,12 @@
 #include "shell/hilfe_unit2.h"
 
 int main(int argc, char* argv[]) {
+  // Read before Qt starts, so that --help and --version answer without a display.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const CommandLine commandLine = readCommandLine(arguments);
+  if (commandLine.action != CommandLine::Action::Run) return answerWithoutWindow(commandLine);
+
   QApplication qtApplication(argc, argv);
   prepareApplication(qtApplication);
 
@@ -27,5 +34,6 @@ int main(int argc, char* argv[]) {
 
   mainWindow.window()->show();
   form1.KategorieEd.setFocus();
+  if (commandLine.file) openNamedFile(form1, *commandLine.file);
   return QApplication::exec();
 }
