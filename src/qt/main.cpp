@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
   Application application(applicationTitle(fromQStringLossy(QString::fromLocal8Bit(argv[0]))), platform);
   QApplication::setApplicationName(toQString(application.title()));
   QApplication::setWindowIcon(programIcon());
+  QGuiApplication::setDesktopFileName(PINWERK_APP_ID);
 
   THilfeForm hilfeForm(application);
   TForm1 form1(application, hilfeForm);
