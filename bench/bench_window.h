@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <string>
 
 #include "qt/qt_platform.h"
@@ -13,9 +14,9 @@
 class AnsweringPlatform : public QtPlatform {
  public:
   void answer(std::string path) { answers_.push_back(std::move(path)); }
-  std::optional<std::string> runFileDialog(const FileDialog&) override {
+  std::optional<std::filesystem::path> runFileDialog(const FileDialog&) override {
     if (answers_.empty()) return std::nullopt;
-    std::string path = answers_.front();
+    std::filesystem::path path = answers_.front();
     answers_.pop_front();
     return path;
   }

@@ -72,7 +72,7 @@ void BM_Einfuegen(benchmark::State& state) {
   timeEach(
       state, window,
       [&](std::size_t) {
-        form.ObjektCB.editText("Neuer Turm", 10);
+        form.ObjektCB.editText("Neuer Turm");
         form.KommentarEd.setText("Eingang Nordseite");
         form.LGEd.setText("13.40833");
         form.BGEd.setText("52.52013");

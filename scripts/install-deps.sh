@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick xauth
   locales hyperfine time clang-format
+  clang libclang-rt-14-dev
   desktop-file-utils appstream man-db dpkg-dev file lintian
 )
 

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <map>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ namespace {
 // Pixel maps: one character per pixel, looked up in a palette. '.' stays transparent.
 
 using PixelMap = std::array<const char*, 16>;
+// The help and close glyphs are drawn at the 18 pixels their buttons show them at.
+using LargePixelMap = std::array<const char*, 18>;
 using Palette = std::map<char, QRgb>;
 
 const Palette kGlyphInks = {
@@ -38,15 +41,17 @@ const Palette kGlyphInks = {
     {'R', qRgb(128, 0, 0)},     {'n', qRgb(32, 56, 120)},   {'p', qRgb(240, 128, 128)},
 };
 
-QImage fromMap(const PixelMap& rows, const Palette& inks) {
-  QImage image(16, 16, QImage::Format_ARGB32);
-  for (int y = 0; y < 16; ++y) {
+// A square picture: as many pixels wide as the map has rows.
+QImage fromMap(std::span<const char* const> rows, const Palette& inks) {
+  const int size = static_cast<int>(rows.size());
+  QImage image(size, size, QImage::Format_ARGB32);
+  for (int y = 0; y < size; ++y) {
     const std::string row = rows[static_cast<std::size_t>(y)];
-    if (row.size() != 16) {
+    if (row.size() != rows.size()) {
       std::fprintf(stderr, "row %d of a pixel map is %zu pixels wide\n", y, row.size());
       std::exit(1);
     }
-    for (int x = 0; x < 16; ++x) {
+    for (int x = 0; x < size; ++x) {
       const auto ink = inks.find(row[static_cast<std::size_t>(x)]);
       if (ink == inks.end()) {
         std::fprintf(stderr, "unknown ink '%c'\n", row[static_cast<std::size_t>(x)]);
@@ -208,6 +213,55 @@ const PixelMap kLoeschen = {
     ".RrrR......RrrR.",
     "..RR........RR..",
     "................",
+};
+// clang-format on
+
+// A blue question mark: "Hilfe".
+// clang-format off
+const LargePixelMap kHilfe = {
+    "..................",
+    ".....nnnnnnnn.....",
+    "....nbwwbbbbbn....",
+    "...nbwbbbbbbbbn...",
+    "...nbbbnnnnbbbn...",
+    "...nnnn...nbbbn...",
+    "..........nbbbn...",
+    ".........nbbbbn...",
+    "........nbbbbn....",
+    ".......nbbbbn.....",
+    ".......nbbbn......",
+    ".......nbbbn......",
+    ".......nnnnn......",
+    "..................",
+    ".......nnnnn......",
+    ".......nbbbn......",
+    ".......nbbbn......",
+    ".......nnnnn......",
+};
+// clang-format on
+
+// An open door: the leaf swung out to the left of its frame, the dark doorway behind it: "Ende" and
+// "Hilfe schliessen".
+// clang-format off
+const LargePixelMap kEnde = {
+    "kkkk..............",
+    "keeekkkkkkkkkkkk..",
+    "keeeeknnnnnnnnnk..",
+    "keeeeknnnnnnnnnk..",
+    "keOOeknnnnnnnnnk..",
+    "keOOeknnnnnnnnnk..",
+    "keOOeknnnnnnnnnk..",
+    "keeeeknnnnnnnnnk..",
+    "kyeeeknnnnnnnnnk..",
+    "kyeeeknnnnnnnnnk..",
+    "keeeeknnnnnnnnnk..",
+    "keOOeknnnnnnnnnk..",
+    "keOOeknnnnnnnnnk..",
+    "keOOeknnnnnnnnnk..",
+    "keeeeknnnnnnnnnk..",
+    "keeeeknnnnnnnnnk..",
+    "keeeekkkkkkkkkkk..",
+    "kkkkk.............",
 };
 // clang-format on
 
@@ -554,13 +608,14 @@ int main(int argc, char** argv) {
 
   struct Glyph {
     const char* name;
-    const PixelMap& map;
+    std::span<const char* const> map;
     bool greyedToo;
   };
   const Glyph glyphs[] = {
       {"neu", kNeu, true},         {"einfuegen", kEinfuegen, true},
       {"aendern", kAendern, true}, {"speichern", kSpeichern, true},
       {"laden", kLaden, true},     {"loeschen", kLoeschen, false},
+      {"hilfe", kHilfe, true},     {"ende", kEnde, true},
   };
   for (const Glyph& glyph : glyphs) {
     const QImage image = fromMap(glyph.map, kGlyphInks);

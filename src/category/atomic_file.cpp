@@ -1,4 +1,4 @@
-// Replacing a file through a temporary file in its folder: written, flushed to the disk, renamed over it.
+// Replacing a file through a temporary one in its folder: written, flushed to the disk, then put in place.
 #include "category/atomic_file.h"
 
 #include <fcntl.h>
@@ -6,22 +6,75 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
+#include <optional>
+#include <random>
+#include <string>
 
 #include "shell/failure.h"
 #include "text/file_names.h"
 #include "text/windows1252.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 
-[[noreturn]] void cannotCreate(const std::string& name) {
-  throw Failure(fillMessage("Datei %s kann nicht erstellt werden", name));
+[[noreturn]] void cannotCreate(const fs::path& path) {
+  throw Failure(fillMessage("Datei %s kann nicht erstellt werden", shownName(path)));
 }
 
 [[noreturn]] void writeFailed() { throw Failure(windows1252::literal("Stream-Schreibfehler")); }
 
-// The temporary file until it has become the target: closed and removed on every way out.
+// Out of space or the device failing is a write error; anything else means no file of that name can
+// be made there.
+[[noreturn]] void placingFailed(const fs::path& asNamed) {
+  if (errno == ENOSPC || errno == EIO || errno == EDQUOT || errno == EFBIG) writeFailed();
+  cannotCreate(asNamed);
+}
+
+fs::path folderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+// A link in a sticky folder that anyone may write to may have been planted by anyone; it is
+// followed only when it belongs to the user or to the folder's owner.
+bool mayFollow(const fs::path& link, const struct stat& linkStatus) {
+  struct stat folder {};
+  if (::stat(folderOf(link).c_str(), &folder) != 0) return false;
+  const bool shared = (folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0;
+  return !shared || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == folder.st_uid;
+}
+
+// The file that saving to `path` replaces: the path itself or, link by link, the file a symbolic
+// link points to (which need not exist yet). Nothing when a link may not be followed, or when the
+// links go round in circles.
+std::optional<fs::path> savingTarget(const fs::path& path) {
+  constexpr int kMaxLinks = 40;
+  fs::path current = path;
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    struct stat status {};
+    if (::lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
+    if (!mayFollow(current, status)) return std::nullopt;
+    std::error_code error;
+    const fs::path pointsTo = fs::read_symlink(current, error);
+    if (error) return std::nullopt;
+    current = pointsTo.is_absolute() ? pointsTo : folderOf(current) / pointsTo;
+  }
+  return std::nullopt;
+}
+
+// A name beside the target that no file has yet: the target's own name with a random tail, unless
+// that grows past what a folder entry can hold.
+fs::path temporaryName(const fs::path& target) {
+  constexpr std::size_t kMaxEntryName = 255;
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device random;
+  std::string tail = ".";
+  for (int i = 0; i < 6; ++i) tail += kLetters[random() % (sizeof kLetters - 1)];
+  const std::string ownName = target.filename().native();
+  return folderOf(target) / (ownName.size() + tail.size() <= kMaxEntryName ? ownName + tail : ".pinwerk" + tail);
+}
+
+// The new file until it has become the target, closed (and, while it has a name of its own,
+// removed) on every way out. Where the file system allows it the file has no name while it is
+// written, so that a program killed on the way leaves nothing behind; it is named only when whole.
 class TemporaryFile {
  public:
   TemporaryFile() = default;
@@ -32,15 +85,26 @@ class TemporaryFile {
     if (!path_.empty()) ::unlink(path_.c_str());
   }
 
-  // mkstemp's pattern, "...XXXXXX"; false when the folder takes no new file.
-  bool create(std::string pattern) {
-    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd_ < 0) return false;
-    path_ = std::move(pattern);
-    return true;
+  // False when the folder takes no new file.
+  bool create(const fs::path& target) {
+    // Naming the file later goes through /proc; file systems that cannot hold a file without a
+    // name refuse O_TMPFILE, and a temporary file with a name of its own is made instead.
+    if (::access("/proc/self/fd", X_OK) == 0) {
+      fd_ = ::open(folderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+      if (fd_ >= 0) return true;
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const fs::path name = temporaryName(target);
+      fd_ = ::open(name.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+      if (fd_ >= 0) {
+        path_ = name;
+        return true;
+      }
+      if (errno != EEXIST) return false;
+    }
+    return false;
   }
   int fd() const { return fd_; }
-  const std::string& path() const { return path_; }
 
   void write(std::string_view chunk) {
     while (!chunk.empty()) {
@@ -51,38 +115,40 @@ class TemporaryFile {
     }
   }
 
-  // The data reaches the disk before the rename makes it the target, or a crash could leave an
+  // The data reaches the disk before the file takes the target's place, or a crash could leave an
   // empty file where the old one was.
-  void flushAndClose() {
-    const bool synced = ::fsync(fd_) == 0;
-    const bool closed = ::close(fd_) == 0;
+  void replace(const fs::path& target, const fs::path& asNamed) {
+    if (::fsync(fd_) != 0) writeFailed();
+    if (path_.empty()) giveName(target, asNamed);
+    const int fd = fd_;
     fd_ = -1;
-    if (!synced || !closed) writeFailed();
-  }
-
-  void renameTo(const std::filesystem::path& target, const std::string& name) {
-    if (::rename(path_.c_str(), target.c_str()) != 0) {
-      // Out of space or the device failing is a write error; anything else means no file of that
-      // name can be made there.
-      if (errno == ENOSPC || errno == EIO || errno == EDQUOT || errno == EFBIG) writeFailed();
-      cannotCreate(name);
-    }
+    if (::close(fd) != 0) writeFailed();
+    if (path_ != target && ::rename(path_.c_str(), target.c_str()) != 0) placingFailed(asNamed);
     path_.clear();
   }
 
  private:
-  int fd_ = -1;
-  std::string path_;
-};
+  // A new target takes the file's name at once; an existing one is replaced by a rename, which
+  // linking cannot do, from a name beside it.
+  void giveName(const fs::path& target, const fs::path& asNamed) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      path_ = target;
+      return;
+    }
+    for (int attempt = 0; errno == EEXIST && attempt < 100; ++attempt) {
+      const fs::path name = temporaryName(target);
+      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        path_ = name;
+        return;
+      }
+    }
+    placingFailed(asNamed);
+  }
 
-// Saving over a symbolic link replaces the file it points to and keeps the link.
-std::filesystem::path resolvedTarget(const std::filesystem::path& path) {
-  struct stat status {};
-  if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
-  std::error_code error;
-  auto real = std::filesystem::canonical(path, error);
-  return error ? path : real;
-}
+  int fd_ = -1;
+  fs::path path_;
+};
 
 mode_t processUmask() {
   const mode_t mask = ::umask(0);
@@ -90,18 +156,10 @@ mode_t processUmask() {
   return mask;
 }
 
-// The temporary file's name: the target's own name with a random tail, unless that grows past what a
-// folder entry can hold, so that a target name near the limit still gets its temporary file.
-std::string temporaryPattern(const std::filesystem::path& target) {
-  constexpr std::size_t kMaxEntryName = 255;
-  const std::string ownName = target.filename().string();
-  const std::string entry = ownName.size() + 7 <= kMaxEntryName ? ownName + ".XXXXXX" : ".pinwerk.XXXXXX";
-  return (target.parent_path() / entry).string();
-}
-
-void syncFolder(const std::filesystem::path& folder) {
-  // Makes the rename itself last; the file's bytes are safe already, so a failure here is not one of saving.
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void syncFolder(const fs::path& folder) {
+  // Makes the new name itself last; the file's bytes are safe already, so a failure here is not one
+  // of saving.
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
@@ -109,18 +167,19 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-void writeFileAtomically(const std::string& name, const std::function<void(const ChunkSink& sink)>& produce) {
-  const std::filesystem::path asNamed = fileSystemPath(name);
-  if (!asNamed.has_filename()) cannotCreate(name);
-  const std::filesystem::path target = resolvedTarget(asNamed);
+void writeFileAtomically(const fs::path& path, const std::function<void(const ChunkSink& sink)>& produce) {
+  if (!path.has_filename()) cannotCreate(path);
+  const auto found = savingTarget(path);
+  if (!found) cannotCreate(path);
+  const fs::path& target = *found;
 
   struct stat previous {};
   const bool existed = ::stat(target.c_str(), &previous) == 0;
-  if (existed && (S_ISDIR(previous.st_mode) || ::access(target.c_str(), W_OK) != 0)) cannotCreate(name);
+  if (existed && (S_ISDIR(previous.st_mode) || ::access(target.c_str(), W_OK) != 0)) cannotCreate(path);
 
   TemporaryFile temporary;
-  if (!temporary.create(temporaryPattern(target))) cannotCreate(name);
-  // mkstemp makes the file private; a replaced file keeps its permissions and owner, a new one gets
+  if (!temporary.create(target)) cannotCreate(path);
+  // The temporary file is private; a replaced file keeps its permissions and owner, a new one gets
   // what the umask leaves. Failing at this is no reason to lose the save.
   if (existed && S_ISREG(previous.st_mode)) {
     // Where the old owner cannot be kept, set-user and set-group rights are not carried over.
@@ -131,7 +190,6 @@ void writeFileAtomically(const std::string& name, const std::function<void(const
   }
 
   produce([&](std::string_view chunk) { temporary.write(chunk); });
-  temporary.flushAndClose();
-  temporary.renameTo(target, name);
-  syncFolder(target.parent_path());
+  temporary.replace(target, path);
+  syncFolder(folderOf(target));
 }

@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <new>
 #include <stdexcept>
 
 #include "category/atomic_file.h"
+#include "category/folder_lock.h"
 #include "category/object_line.h"
 #include "shell/application.h"
 #include "shell/failure.h"
@@ -27,8 +29,11 @@ namespace {
 // takes at least one byte, so a text of up to this size always fits. Larger files are no category.
 constexpr std::size_t kMaxTextBytes = INT_MAX - 1;
 
-[[noreturn]] void cannotOpen(const std::string& name) {
-  throw Failure(fillMessage("Datei %s kann nicht geöffnet werden", name));
+// Another program saving into the same folder is waited for this long; a lock held longer is no save.
+constexpr std::chrono::seconds kLockPatience{10};
+
+[[noreturn]] void cannotOpen(const std::filesystem::path& name) {
+  throw Failure(fillMessage("Datei %s kann nicht geöffnet werden", shownName(name)));
 }
 
 [[noreturn]] void tooLarge() { throw Failure(windows1252::literal("Text überschreitet Memo-Kapazität")); }
@@ -48,7 +53,7 @@ class FileDescriptor {
 };
 
 // Reads until `size` bytes are in or the file ends; the count read.
-std::size_t readUpTo(int fd, char* into, std::size_t size, const std::string& name) {
+std::size_t readUpTo(int fd, char* into, std::size_t size, const std::filesystem::path& name) {
   std::size_t got = 0;
   while (got < size) {
     const ssize_t n = ::read(fd, into + got, size - got);
@@ -79,9 +84,9 @@ void adviseHugePages(const char* data, std::size_t size) {
 
 // The whole category file, read before the window is touched: a file that cannot be read changes
 // nothing. One buffer of the file's size, which the line list then takes over without a copy.
-std::string readCategoryFile(const std::string& name) {
+std::string readCategoryFile(const std::filesystem::path& name) {
   // Not blocking: a pipe chosen in the dialog must not hang the window; it is refused below.
-  const FileDescriptor file(::open(fileSystemPath(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  const FileDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.get() < 0) cannotOpen(name);
   struct stat status {};
   if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) cannotOpen(name);
@@ -110,31 +115,37 @@ std::string readCategoryFile(const std::string& name) {
 }
 
 // The category name is the file's own name up to its first ".": "Essen.alt.csv" gives "Essen", and a
-// name without any "." gives none.
-std::string categoryNameOf(const std::string& fileName) {
-  const auto slash = fileName.rfind('/');
-  const std::string ownName = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
+// name without any "." gives none. It goes into the window and names the symbol file, so unlike the
+// folders and the rest of the name it must be Windows-1252 text.
+std::string categoryNameOf(const std::filesystem::path& fileName) {
+  const std::string ownName = fileName.filename().native();
   const auto dot = ownName.find('.');
-  return dot == std::string::npos ? std::string() : ownName.substr(0, dot);
+  const auto name = windows1252Name(dot == std::string::npos ? std::string() : ownName.substr(0, dot));
+  if (!name) {
+    throw Failure(
+        fillMessage("Der Name der Datei %s enthält Zeichen außerhalb von Windows-1252 und kann "
+                    "daher kein Kategoriename sein",
+                    shownName(fileName.filename())));
+  }
+  return *name;
 }
 
 // The save dialog adds the default extension to a name typed without one; this holds also where a
 // dialog did not. A tail with a blank, as in "St. Peter", is part of the name, not an extension.
-std::string withDefaultExtension(const std::string& fileName, const std::string& extension) {
+std::filesystem::path withDefaultExtension(const std::filesystem::path& fileName, const std::string& extension) {
   if (extension.empty()) return fileName;
-  const auto slash = fileName.rfind('/');
-  const auto ownStart = slash == std::string::npos ? 0 : slash + 1;
-  const auto dot = fileName.rfind('.');
-  if (dot != std::string::npos && dot >= ownStart) {
-    const std::string tail = fileName.substr(dot + 1);
+  const std::string ownName = fileName.filename().native();
+  const auto dot = ownName.rfind('.');
+  if (dot != std::string::npos) {
+    const std::string tail = ownName.substr(dot + 1);
     if (!tail.empty() && tail.find(' ') == std::string::npos) return fileName;
   }
-  return fileName + "." + extension;
+  return fileName.native() + "." + windows1252::toUtf8(extension);
 }
 
-bool fileExists(const std::string& name) {
+bool fileExists(const std::filesystem::path& name) {
   struct stat status {};
-  return ::stat(fileSystemPath(name).c_str(), &status) == 0;
+  return ::stat(name.c_str(), &status) == 0;
 }
 
 }  // namespace
@@ -146,7 +157,8 @@ void TForm1::ladenBtnClick(Control&) {
 }
 
 void KategorieOeffnen(TForm1& form) {
-  const std::string fileName = form.OpenDialog.fileName();
+  const std::filesystem::path fileName = form.OpenDialog.fileName();
+  const std::string categoryName = categoryNameOf(fileName);
   std::string text = readCategoryFile(fileName);
 
   form.Memo.lines().clear();
@@ -158,7 +170,7 @@ void KategorieOeffnen(TForm1& form) {
   form.Standort3GB.setVisible(false);
   form.RadioButton1.setChecked(true);
   form.Memo.lines().assignText(std::move(text));
-  form.KategorieEd.setText(categoryNameOf(fileName));
+  form.KategorieEd.setText(categoryName);
   form.ObjektCB.setText(ZeileAnzeigen(form, form.Memo.lines().line(0)));
   form.loeschenBtn.setEnabled(true);
   form.aendernBtn.setVisible(true);
@@ -166,11 +178,11 @@ void KategorieOeffnen(TForm1& form) {
   if (form.Memo.lines().count() > 0) form.ObjektCB.setItemIndex(1);
 
   // The dialog made the file's folder the current one, so the symbol is looked for beside it.
-  const std::string symbolName = form.KategorieEd.text() + ".bmp";
+  const std::filesystem::path symbolName = fileSystemPath(form.KategorieEd.text() + ".bmp");
   if (fileExists(symbolName)) loadSymbolFile(form, symbolName);
 }
 
-void StartdateiOeffnen(TForm1& form, const std::string& fileName) {
+void StartdateiOeffnen(TForm1& form, const std::filesystem::path& fileName) {
   form.application().dispatch([&] {
     form.OpenDialog.confirm(fileName);
     KategorieOeffnen(form);
@@ -178,9 +190,14 @@ void StartdateiOeffnen(TForm1& form, const std::string& fileName) {
 }
 
 void KategorieSpeichern(TForm1& form) {
-  form.SaveDialog.setFileName(form.KategorieEd.text());
+  form.SaveDialog.setFileName(fileSystemPath(form.KategorieEd.text()));
   if (!form.SaveDialog.execute()) return;
-  const std::string fileName = withDefaultExtension(form.SaveDialog.fileName(), form.SaveDialog.defaultExtension());
+  const std::filesystem::path fileName =
+      withDefaultExtension(form.SaveDialog.fileName(), form.SaveDialog.defaultExtension());
+  // Both files are written under one lock on their folder, so that two programs saving the same
+  // category at once leave the category file and the symbol file of one of them, never a mix.
+  const FolderLock lock(fileName.parent_path(), kLockPatience);
+  if (lock.busy()) throw Failure(fillMessage("Datei %s kann nicht erstellt werden", shownName(fileName)));
   writeFileAtomically(fileName, [&](const ChunkSink& sink) { form.Memo.lines().writeText(sink); });
   form.speichernBtn.setEnabled(false);
 
@@ -190,7 +207,7 @@ void KategorieSpeichern(TForm1& form) {
   if (symbolName.find_first_of("/\\") != std::string::npos) {
     throw Failure(fillMessage("Datei %s kann nicht erstellt werden", symbolName));
   }
-  writeFileAtomically(symbolName, [&](const ChunkSink& sink) { sink(form.symbol.fileData()); });
+  writeFileAtomically(fileSystemPath(symbolName), [&](const ChunkSink& sink) { sink(form.symbol.fileData()); });
 }
 
 void TForm1::speichernBtnClick(Control&) { KategorieSpeichern(*this); }

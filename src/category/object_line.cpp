@@ -12,7 +12,8 @@ constexpr std::string_view kWest = "W";
 constexpr std::string_view kSouth = "S";
 
 // The comma is the separator, so a comma inside a field would shift every later field when the line
-// is read back; every field the user types freely gets ";" in its place, and sees it there.
+// is read back; every field whose text goes into the line unread gets ";" in its place, and the user
+// sees it there.
 std::string withoutCommas(std::string text) {
   std::replace(text.begin(), text.end(), ',', ';');
   return text;
@@ -68,7 +69,10 @@ std::string ZeileBilden(TForm1& form) {
   std::string longitude;
   std::string latitude;
   if (form.Standort1GB.visible()) {
-    // Typed texts go into the line as they stand; they are never read as numbers here.
+    // Typed texts go into the line as they stand; they are never read as numbers here. A pasted text
+    // may hold a comma all the same ("8,80717"), which would split the field.
+    cleanCommas(form.LGEd);
+    cleanCommas(form.BGEd);
     longitude = signedText(form.laengeCB.text() == kWest, form.LGEd.text());
     latitude = signedText(form.breiteCB.text() == kSouth, form.BGEd.text());
   } else if (form.Standort2GB.visible()) {

@@ -73,7 +73,10 @@ void ComboBox::typeChar(char key) {
         edit_.backspace();
         editedByUser();
       }
-      if (key == 22 && edit_.replaceSelection(platform.clipboardText())) editedByUser();
+      if (key == 22) {
+        const auto pasted = platform.clipboardText();
+        if (pasted && edit_.replaceSelection(*pasted)) editedByUser();
+      }
       return;
     } else if (typeAhead_ && completeTypedChar(key)) {
       notify(Change::ItemIndex);
@@ -112,13 +115,17 @@ void ComboBox::paste(const std::string& text) {
   });
 }
 
-void ComboBox::editText(std::string text, std::size_t caret) {
+void ComboBox::editText(const std::string& text) {
   if (!acceptsUserInput() || text == edit_.text()) return;
   dispatch([&] {
-    edit_.assign(std::move(text));
-    edit_.select(caret, 0);
-    editedByUser();
+    if (edit_.applyEdit(text)) editedByUser();
   });
+}
+
+// As a native combo box does, so that a name typed next replaces the whole text.
+void ComboBox::focusedByProgram() {
+  edit_.select(0, edit_.text().size());
+  notify(Change::Selection);
 }
 
 void ComboBox::editedByUser() {

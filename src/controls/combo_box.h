@@ -37,11 +37,13 @@ class ComboBox : public Control {
   void typeChar(char key);
   void typeText(const std::string& text);
   void paste(const std::string& text);
-  void editText(std::string text, std::size_t caret);
+  // An edit the toolkit made on its own, taken as a deletion or a paste (see TextField::editText).
+  void editText(const std::string& text);
 
  private:
   bool completeTypedChar(char key);
   void editedByUser();
+  void focusedByProgram() override;
 
   EditText edit_;
   const ItemList& items_;

@@ -99,6 +99,8 @@ class Control {
   }
   // Runs one user action as one window event (see Application::dispatch).
   void dispatch(const std::function<void()>& action);
+  // Called when the program moves the focus here, before the view is told.
+  virtual void focusedByProgram() {}
 
  private:
   ControlKind kind_;

@@ -41,3 +41,18 @@ bool EditText::backspace() {
   text_.erase(selStart_, 1);
   return true;
 }
+
+bool EditText::applyEdit(std::string_view edited) {
+  const std::string_view before = text_;
+  const std::size_t shorter = std::min(before.size(), edited.size());
+  std::size_t prefix = 0;
+  while (prefix < shorter && before[prefix] == edited[prefix]) ++prefix;
+  std::size_t suffix = 0;
+  while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == edited[edited.size() - 1 - suffix]) {
+    ++suffix;
+  }
+  const std::string_view inserted = edited.substr(prefix, edited.size() - prefix - suffix);
+  select(prefix, before.size() - prefix - suffix);
+  if (!inserted.empty()) return replaceSelection(inserted);
+  return selLength_ > 0 && backspace();
+}

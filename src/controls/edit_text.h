@@ -26,6 +26,10 @@ class EditText {
   bool replaceSelection(std::string_view insert);
   // Deletes the selection, or the character before the caret.
   bool backspace();
+  // An edit the toolkit made on its own, taken as the user action it amounts to: the part that differs
+  // is deleted, or replaced as a paste replaces a selection (maximum length, first line break).
+  // Returns whether the text changed.
+  bool applyEdit(std::string_view edited);
 
  private:
   std::string text_;

@@ -7,7 +7,6 @@
 #include "controls/form.h"
 #include "shell/application.h"
 #include "shell/platform_services.h"
-#include "text/file_names.h"
 
 bool FileDialog::execute() {
   const auto chosen = owner_.application().platform().runFileDialog(*this);
@@ -16,8 +15,8 @@ bool FileDialog::execute() {
   return true;
 }
 
-void FileDialog::confirm(std::string fileName) {
+void FileDialog::confirm(std::filesystem::path fileName) {
   fileName_ = std::move(fileName);
   std::error_code ignored;
-  std::filesystem::current_path(fileSystemPath(fileName_).parent_path(), ignored);
+  std::filesystem::current_path(fileName_.parent_path(), ignored);
 }

@@ -1,6 +1,7 @@
 // A common file dialog as the window holds it: its filter, default extension and file name.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 class Form;
@@ -17,21 +18,22 @@ class FileDialog {
   const std::string& filter() const { return filter_; }
   // Without the dot: "csv".
   const std::string& defaultExtension() const { return defaultExtension_; }
-  // Pre-fills the dialog's name box; after a confirmation, the chosen file's full path.
-  const std::string& fileName() const { return fileName_; }
-  void setFileName(std::string fileName) { fileName_ = std::move(fileName); }
+  // Pre-fills the dialog's name box; after a confirmation, the chosen file's full path. A path is the
+  // system's own name, byte for byte: no code page stands between the dialog and the file.
+  const std::filesystem::path& fileName() const { return fileName_; }
+  void setFileName(std::filesystem::path fileName) { fileName_ = std::move(fileName); }
 
   // Shows the dialog modally. On confirmation the file name becomes the chosen file's full path and
   // the process's current folder becomes that file's folder; on cancel nothing changes.
   bool execute();
   // As if the user had confirmed this file in the dialog: the file name becomes it and the process's
   // current folder becomes its folder.
-  void confirm(std::string fileName);
+  void confirm(std::filesystem::path fileName);
 
  private:
   Form& owner_;
   Kind kind_;
   std::string filter_;
   std::string defaultExtension_;
-  std::string fileName_;
+  std::filesystem::path fileName_;
 };

@@ -13,6 +13,7 @@ void Form::userFocus(Control& control) { focused_ = &control; }
 
 void Form::focusFromProgram(Control& control) {
   focused_ = &control;
+  control.focusedByProgram();
   control.notify(Change::Focus);
 }
 

@@ -48,9 +48,12 @@ void TextField::typeChar(char key) {
         platform.setClipboardText(edit_.selectedText());
         if (edit_.backspace()) changed();
         return;
-      case 22:
-        if (edit_.replaceSelection(platform.clipboardText())) changed();
+      case 22: {
+        // A clipboard text that Windows-1252 cannot hold is refused whole.
+        const auto pasted = platform.clipboardText();
+        if (pasted && edit_.replaceSelection(*pasted)) changed();
         return;
+      }
       default:
         if (static_cast<unsigned char>(key) < 32) return;  // other control characters insert nothing
         if (edit_.replaceSelection(std::string(1, key))) changed();
@@ -69,11 +72,15 @@ void TextField::paste(const std::string& text) {
   });
 }
 
-void TextField::editText(std::string text, std::size_t caret) {
+void TextField::editText(const std::string& text) {
   if (!acceptsUserInput() || text == edit_.text()) return;
   dispatch([&] {
-    edit_.assign(std::move(text));
-    edit_.select(caret, 0);
-    changed();
+    if (edit_.applyEdit(text)) changed();
   });
+}
+
+// As a native field does, so that what the user types next replaces the whole text.
+void TextField::focusedByProgram() {
+  edit_.select(0, edit_.text().size());
+  notify(Change::Selection);
 }

@@ -30,11 +30,13 @@ class TextField : public Control {
   void typeText(const std::string& text);
   // Pasting through the context menu: no key press; cut to the maximum length.
   void paste(const std::string& text);
-  // An edit the toolkit made on its own (the Delete key, say): the text and caret it left.
-  void editText(std::string text, std::size_t caret);
+  // An edit the toolkit made on its own (the Delete key, undo, say): the text it left, taken as a
+  // deletion or a paste, never as a raw text. No key press.
+  void editText(const std::string& text);
 
  private:
   void changed();
+  void focusedByProgram() override;
 
   EditText edit_;
 };

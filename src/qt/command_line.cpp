@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "category/category_files.h"
-#include "qt/qt_text.h"
+#include "qt/file_dialogs.h"
 
 namespace {
 
@@ -79,5 +79,5 @@ int answerWithoutWindow(const CommandLine& commandLine) {
 void openNamedFile(TForm1& form, const QString& file) {
   // The open dialog hands over a full path; a name given relative to the current folder becomes one.
   const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(file));
-  StartdateiOeffnen(form, fromQStringLossy(QDir::toNativeSeparators(path)));
+  StartdateiOeffnen(form, fromQtPath(path));
 }

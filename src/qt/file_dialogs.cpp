@@ -2,15 +2,21 @@
 #include "qt/file_dialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "controls/file_dialog.h"
 #include "qt/qt_text.h"
+#include "shell/failure.h"
+#include "symbol/picture_file.h"
+
+QString toQtPath(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
+
+std::filesystem::path fromQtPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 QString qtNameFilter(const QString& filter) {
   const auto bar = filter.indexOf('|');
@@ -22,6 +28,16 @@ QString qtNameFilter(const QString& filter) {
 }
 
 namespace {
+
+// The picture as choosing it would load it, or a null image: read the way the program reads
+// pictures, so that a pipe or a hostile file under the name cannot hang the dialog.
+QImage previewOf(const QString& path) {
+  try {
+    return loadPictureFile(fromQtPath(path));
+  } catch (const Failure&) {
+    return {};
+  }
+}
 
 // The preview beside the file list: the selected picture and its size in pixels.
 void addPicturePreview(QFileDialog& dialog) {
@@ -40,8 +56,7 @@ void addPicturePreview(QFileDialog& dialog) {
   column->addStretch();
   layout->addWidget(pane, 0, layout->columnCount(), layout->rowCount(), 1);
   const auto preview = [picture, size](const QString& path) {
-    QImageReader reader(path);
-    const QImage image = reader.read();
+    const QImage image = previewOf(path);
     if (image.isNull()) {
       picture->clear();
       size->clear();
@@ -86,7 +101,7 @@ QString runQtFileDialog(QWidget* owner, const FileDialog& model) {
       addPicturePreview(dialog);
       break;
   }
-  if (!model.fileName().empty()) dialog.selectFile(toQString(model.fileName()));
+  if (!model.fileName().empty()) dialog.selectFile(toQtPath(model.fileName()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return QDir::cleanPath(QDir::current().absoluteFilePath(dialog.selectedFiles().first()));
 }

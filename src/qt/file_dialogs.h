@@ -2,12 +2,17 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 
 class FileDialog;
 class QWidget;
 
 // Shows the dialog modally; the chosen file's absolute path, or the empty string on cancel.
 QString runQtFileDialog(QWidget* owner, const FileDialog& dialog);
+
+// A path of the file system as Qt spells it, and back: the system's own bytes both ways.
+QString toQtPath(const std::filesystem::path& path);
+std::filesystem::path fromQtPath(const QString& path);
 
 // "Description|*.ext" as a Qt name filter, "Description (*.ext)".
 QString qtNameFilter(const QString& filter);

@@ -1,22 +1,25 @@
-// Key presses reach the model first: characters, Backspace and the clipboard shortcuts as the model's keys.
+// Every edit reaches the model first: typed characters with their key press, pastes as pastes, the rest as
+// the deletion or paste it amounts to.
 #include "qt/model_line_edit.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include "qt/qt_text.h"
 
 ModelLineEdit::ModelLineEdit(QWidget* parent) : QLineEdit(parent) {
-  // Drops would bypass the model's limits; pasting goes through the context menu or Ctrl+V.
+  // Drops would bypass the model's limits; pasting goes through the context menu or the paste keys.
   setAcceptDrops(false);
   setDragEnabled(false);
-  // Edits the toolkit makes itself (Delete, undo, cut from the menu) are handed to the model as they are.
+  // Edits the toolkit makes itself (Delete, undo, cut from the menu) reach the model as the deletion or
+  // paste they amount to; whatever the model does not take is put back.
   connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-    const auto bytes = fromQString(text);
-    if (bytes) target_.editText(*bytes, static_cast<std::size_t>(cursorPosition()));
+    if (const auto bytes = fromQString(text)) target_.editText(*bytes);
     target_.refresh();
   });
 }
@@ -38,46 +41,101 @@ void ModelLineEdit::syncSelection() {
   }
 }
 
+namespace {
+
+bool isPrintable(QChar c) { return c.unicode() >= 0x20 && c.unicode() != 0x7F; }
+
+// The shortcuts that produce a control character, which the model receives as a key press.
+char controlCharacter(const QKeyEvent& event) {
+  const Qt::KeyboardModifiers modifiers = event.modifiers();
+  if (!(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier))) return 0;
+  switch (event.key()) {
+    case Qt::Key_C:
+      return 3;
+    case Qt::Key_V:
+      return 22;
+    case Qt::Key_X:
+      return 24;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
 void ModelLineEdit::keyPressEvent(QKeyEvent* event) {
-  char key = 0;
-  if (event->matches(QKeySequence::Copy)) {
-    key = 3;
-  } else if (event->matches(QKeySequence::Paste)) {
-    key = 22;
-  } else if (event->matches(QKeySequence::Cut)) {
-    key = 24;
-  } else if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
-    key = 8;
-  } else if (!event->text().isEmpty() && event->text().at(0).unicode() >= 0x20 &&
-             event->text().at(0).unicode() != 0x7F &&
-             !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-    const auto bytes = fromQString(event->text().left(1));
+  const QString text = event->text();
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  if (const char key = controlCharacter(*event)) {
     event->accept();
-    if (!bytes) return;  // a character Windows-1252 cannot hold is refused
-    key = (*bytes)[0];
+    syncSelection();
+    target_.typeChar(key);
+    target_.refresh();
+  } else if (event->matches(QKeySequence::Paste)) {
+    // Shift+Insert and the paste key produce no character: they paste as the context menu does.
+    event->accept();
+    pasteText(QGuiApplication::clipboard()->text());
+  } else if (event->key() == Qt::Key_Backspace && modifiers == Qt::NoModifier) {
+    event->accept();
+    syncSelection();
+    target_.typeChar(8);
+    target_.refresh();
+  } else if (!text.isEmpty() && isPrintable(text.at(0)) && !(modifiers & Qt::ControlModifier)) {
+    event->accept();
+    // Alt and Super with a letter type nothing; the access keys have had their turn before this.
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) return;
+    typeCharacters(text);
   } else {
     QLineEdit::keyPressEvent(event);
-    return;
   }
-  event->accept();
+}
+
+void ModelLineEdit::typeCharacters(const QString& text) {
   syncSelection();
-  target_.typeChar(key);
+  for (const QChar c : text) {
+    if (!isPrintable(c)) continue;
+    // A character Windows-1252 cannot hold is refused, as a key that types nothing.
+    if (const auto byte = fromQString(QString(c))) target_.typeChar((*byte)[0]);
+  }
   target_.refresh();
 }
 
-void ModelLineEdit::pasteClipboard() {
-  const auto bytes = fromQString(QGuiApplication::clipboard()->text());
-  if (!bytes) return;  // refused whole, as typing it would be
+void ModelLineEdit::pasteText(const QString& text) {
+  // Refused whole when Windows-1252 cannot hold it: the field does not change.
+  const auto bytes = fromQString(text);
+  if (!bytes) return;
   syncSelection();
   target_.paste(*bytes);
   target_.refresh();
+}
+
+void ModelLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+  // What an input method, a dead key or a compose sequence commits is typed, character by character; the
+  // text still being composed is only shown by the toolkit and is not part of the field's text.
+  QInputMethodEvent composing(event->preeditString(), event->attributes());
+  QLineEdit::inputMethodEvent(&composing);
+  if (!event->commitString().isEmpty()) typeCharacters(event->commitString());
+  event->accept();
+}
+
+void ModelLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::MiddleButton) {
+    QLineEdit::mouseReleaseEvent(event);
+    return;
+  }
+  // The middle button pastes the X selection at the caret its press has placed: a paste like any other.
+  event->accept();
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard->supportsSelection()) return;
+  deselect();
+  pasteText(clipboard->text(QClipboard::Selection));
 }
 
 void ModelLineEdit::contextMenuEvent(QContextMenuEvent* event) {
   QMenu* menu = createStandardContextMenu();
   if (QAction* paste = menu->findChild<QAction*>("edit-paste")) {
     disconnect(paste, &QAction::triggered, nullptr, nullptr);
-    connect(paste, &QAction::triggered, this, &ModelLineEdit::pasteClipboard);
+    connect(paste, &QAction::triggered, this, [this] { pasteText(QGuiApplication::clipboard()->text()); });
   }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());

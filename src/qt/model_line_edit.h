@@ -1,4 +1,4 @@
-// A line edit whose typed characters go through the window model before they reach the text.
+// A line edit whose every edit goes through the window model: typed characters, pastes and the toolkit's own.
 #pragma once
 
 #include <QLineEdit>
@@ -11,7 +11,7 @@ struct LineEditTarget {
   std::function<void(std::size_t start, std::size_t length)> select;
   std::function<void(char key)> typeChar;
   std::function<void(const std::string& text)> paste;
-  std::function<void(std::string text, std::size_t caret)> editText;
+  std::function<void(const std::string& text)> editText;
   // The model's text and selection, to put back where the toolkit changed more than the model allows.
   std::function<void()> refresh;
 };
@@ -26,11 +26,14 @@ class ModelLineEdit : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void syncSelection();
-  void pasteClipboard();
+  void typeCharacters(const QString& text);
+  void pasteText(const QString& text);
 
   LineEditTarget target_;
 };

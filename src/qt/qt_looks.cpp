@@ -3,7 +3,6 @@
 
 #include <QFile>
 #include <QPalette>
-#include <QStyle>
 #include <QWidget>
 
 #include "controls/control.h"
@@ -36,9 +35,7 @@ void applyLooks(const Control& control, QWidget* widget) {
   widget->setPalette(palette);
 }
 
-QIcon glyphIcon(const std::string& glyph, QStyle* style) {
-  if (glyph == "stock:help") return style->standardIcon(QStyle::SP_DialogHelpButton);
-  if (glyph == "stock:close") return style->standardIcon(QStyle::SP_DialogCloseButton);
+QIcon glyphIcon(const std::string& glyph) {
   const QString base = ":/pinwerk/glyphs/" + QString::fromStdString(glyph);
   QIcon icon;
   icon.addPixmap(QPixmap(base + ".png"), QIcon::Normal);

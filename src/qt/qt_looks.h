@@ -6,7 +6,6 @@
 #include <string>
 
 class Control;
-class QStyle;
 class QWidget;
 struct Font;
 
@@ -16,8 +15,7 @@ QFont qtFont(const Font& font);
 
 void applyLooks(const Control& control, QWidget* widget);
 
-// A button glyph from the resources, with its greyed picture for the disabled state; "stock:help"
-// and "stock:close" are the toolkit's own pictures.
-QIcon glyphIcon(const std::string& glyph, QStyle* style);
+// A button glyph from the resources, with its greyed picture for the disabled state.
+QIcon glyphIcon(const std::string& glyph);
 
 QIcon programIcon();

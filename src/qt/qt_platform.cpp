@@ -3,7 +3,6 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QUrl>
@@ -12,10 +11,10 @@
 #include "qt/file_dialogs.h"
 #include "qt/qt_text.h"
 
-std::optional<std::string> QtPlatform::runFileDialog(const FileDialog& dialog) {
+std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialog& dialog) {
   const QString chosen = runQtFileDialog(owner_, dialog);
   if (chosen.isEmpty()) return std::nullopt;
-  return fromQStringLossy(QDir::toNativeSeparators(chosen));
+  return fromQtPath(chosen);
 }
 
 void QtPlatform::showFailure(const std::string& title, const std::string& text) {
@@ -29,6 +28,6 @@ void QtPlatform::openWebAddress(const std::string& address) {
   QDesktopServices::openUrl(QUrl(toQString(address)));
 }
 
-std::string QtPlatform::clipboardText() { return fromQStringLossy(QGuiApplication::clipboard()->text()); }
+std::optional<std::string> QtPlatform::clipboardText() { return fromQString(QGuiApplication::clipboard()->text()); }
 
 void QtPlatform::setClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(toQString(text)); }

@@ -10,10 +10,10 @@ class QtPlatform : public PlatformServices {
   // The window that owns the dialogs and message boxes, once it exists.
   void setOwner(QWidget* owner) { owner_ = owner; }
 
-  std::optional<std::string> runFileDialog(const FileDialog& dialog) override;
+  std::optional<std::filesystem::path> runFileDialog(const FileDialog& dialog) override;
   void showFailure(const std::string& title, const std::string& text) override;
   void openWebAddress(const std::string& address) override;
-  std::string clipboardText() override;
+  std::optional<std::string> clipboardText() override;
   void setClipboardText(const std::string& text) override;
 
  private:

@@ -15,8 +15,8 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
-#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <vector>
 
@@ -46,20 +46,64 @@ class ModelWindow : public QWidget {
     form_.close();
   }
 
-  // A resizable window's size counts its title bar and border; they are known once it is shown.
+  // A resizable window's size counts its title bar and border. A window manager adds them some time after
+  // the window is shown, and the window learns of them by the move that follows; without one there are none.
   void showEvent(QShowEvent* event) override {
     QWidget::showEvent(event);
-    if (form_.isMainWindow() || outerSizeSet_) return;
-    outerSizeSet_ = true;
-    QTimer::singleShot(0, this, [this] {
-      const QSize frame = frameGeometry().size() - size();
-      resize(form_.bounds().width - frame.width(), form_.bounds().height - frame.height());
-    });
+    fitOuterSize();
+  }
+  void moveEvent(QMoveEvent* event) override {
+    QWidget::moveEvent(event);
+    fitOuterSize();
   }
 
  private:
+  void fitOuterSize() {
+    if (form_.isMainWindow() || outerSizeSet_ || windowHandle() == nullptr) return;
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame.isNull()) return;
+    outerSizeSet_ = true;
+    resize(form_.bounds().width - frame.left() - frame.right(), form_.bounds().height - frame.top() - frame.bottom());
+  }
+
   Form& form_;
   bool outerSizeSet_ = false;
+};
+
+// A combo box that turns the wheel into a pick only while it has the focus, as the native control does;
+// the wheel does not give it the focus either.
+class ModelComboBox : public QComboBox {
+ public:
+  explicit ModelComboBox(QWidget* parent) : QComboBox(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override {
+    if (hasFocus()) {
+      QComboBox::wheelEvent(event);
+    } else {
+      event->ignore();
+    }
+  }
+};
+
+// A text block of the help window: Tab and Ctrl+Tab move the focus on, and Alt or Super with a letter
+// types nothing.
+class TextBlockEdit : public QPlainTextEdit {
+ public:
+  explicit TextBlockEdit(QWidget* parent) : QPlainTextEdit(parent) { setTabChangesFocus(true); }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
+      focusNextPrevChild(event->key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+    } else if ((modifiers & (Qt::AltModifier | Qt::MetaModifier)) && !event->text().isEmpty() &&
+               event->text().at(0).isPrint()) {
+      event->accept();
+    } else {
+      QPlainTextEdit::keyPressEvent(event);
+    }
+  }
 };
 
 // A radio button whose checked state is the model's: a click asks the model to check it.
@@ -140,7 +184,7 @@ LineEditTarget lineEditTarget(Model& model, ModelLineEdit* edit) {
       [&model](std::size_t start, std::size_t length) { model.select(start, length); },
       [&model](char key) { model.typeChar(key); },
       [&model](const std::string& text) { model.paste(text); },
-      [&model](std::string text, std::size_t caret) { model.editText(std::move(text), caret); },
+      [&model](const std::string& text) { model.editText(text); },
       [&model, edit] { edit->showModelText(toQString(model.text()), model.selectionStart(), model.selectionLength()); },
   };
 }
@@ -158,9 +202,12 @@ QWidget* makeTextField(TextField& field, QWidget* parent) {
 }
 
 QWidget* makeComboBox(ComboBox& combo, QWidget* parent) {
-  auto* box = new QComboBox(parent);
+  auto* box = new ModelComboBox(parent);
   auto* edit = new ModelLineEdit(box);
   box->setLineEdit(edit);
+  // When the focus leaves the line edit, or Enter is pressed in it, the combo box would look for an entry
+  // with its text and pick it: typing a name never picks an entry.
+  QObject::disconnect(edit, &QLineEdit::editingFinished, box, nullptr);
   box->setCompleter(nullptr);
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setDuplicatesEnabled(true);
@@ -216,8 +263,10 @@ QWidget* makeRadioButton(RadioButton& radio, QWidget* parent) {
 
 QWidget* makeButton(Button& model, QWidget* parent) {
   auto* button = new QPushButton(qtCaption(model.caption()), parent);
-  button->setIcon(glyphIcon(model.glyph(), button->style()));
-  button->setIconSize(model.glyph().starts_with("stock:") ? QSize(18, 18) : QSize(16, 16));
+  const QIcon glyph = glyphIcon(model.glyph());
+  button->setIcon(glyph);
+  // Each glyph is drawn at the size its button shows it.
+  button->setIconSize(glyph.availableSizes().value(0, QSize(16, 16)));
   // Enter clicks the focused button, as Space does.
   button->setAutoDefault(true);
   QObject::connect(button, &QPushButton::clicked, button, [&model] { model.click(); });
@@ -227,7 +276,7 @@ QWidget* makeButton(Button& model, QWidget* parent) {
 
 // A text block shows its lines once; what the user types into it stays in the widget only.
 QWidget* makeTextBlock(MultiLineText& block, QWidget* parent) {
-  auto* edit = new QPlainTextEdit(parent);
+  auto* edit = block.textBlock() ? new TextBlockEdit(parent) : new QPlainTextEdit(parent);
   QStringList lines;
   for (int k = 0; k < block.lines().count(); ++k) lines << toQString(block.lines().line(k));
   edit->setPlainText(lines.join('\n'));
@@ -321,11 +370,15 @@ WindowView::WindowView(Form& form) : form_(form), window_(new ModelWindow(form))
         window_->hide();
         QCoreApplication::exit(0);
         break;
-      case Change::Shown:
+      case Change::Shown: {
         window_->show();
         window_->raise();
         window_->activateWindow();
+        // The first time, the focus goes to the first control of the tab order; later to the one that had it.
+        QWidget* focus = window_->focusWidget() != nullptr ? window_->focusWidget() : firstInTabOrder_;
+        if (focus != nullptr) focus->setFocus(Qt::ActiveWindowFocusReason);
         break;
+      }
       case Change::Visible:
         window_->setVisible(form_.visible());
         break;
@@ -351,6 +404,9 @@ void WindowView::buildScrollingPage() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scroll);
   scroll->setFrameStyle(QFrame::NoFrame);
+  // The page's controls take the focus, not the area around them; Tab scrolls the one it reaches into
+  // sight. Showing the window again keeps the scroll position.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   auto* page = new QWidget;
@@ -359,10 +415,6 @@ void WindowView::buildScrollingPage() {
   for (Control* child : form_.children()) build(*child, page);
   page->setFixedSize(page->childrenRect().right() + 1, page->childrenRect().bottom() + 1);
   scroll->setWidget(page);
-  // A text block that gets the focus is scrolled into sight.
-  QObject::connect(qApp, &QApplication::focusChanged, scroll, [scroll, page](QWidget*, QWidget* now) {
-    if (now != nullptr && page->isAncestorOf(now)) scroll->ensureWidgetVisible(now, 0, 0);
-  });
 }
 
 WindowView::~WindowView() {
@@ -426,6 +478,7 @@ void WindowView::setTabOrder() {
     QWidget* current = widget(*control);
     if (current == nullptr) continue;
     if (previous != nullptr) QWidget::setTabOrder(previous, current);
+    if (firstInTabOrder_ == nullptr) firstInTabOrder_ = current;
     previous = current;
   }
 }

@@ -29,4 +29,5 @@ class WindowView {
   QWidget* window_;
   std::map<const Control*, QWidget*> widgets_;
   std::map<const QWidget*, Control*> controls_;
+  QWidget* firstInTabOrder_ = nullptr;
 };

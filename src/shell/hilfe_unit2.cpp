@@ -42,7 +42,7 @@ THilfeForm::THilfeForm(Application& application)
       Memo7(*this, "Memo7", {24, 1071, 705, 205}, 6),
       Label8(*this, "Label8", {24, 1279}, "Export der erstellten Favoriten in Destinator PN"),
       Memo8(*this, "Memo8", {24, 1311, 705, 400}, 7),
-      BitBtn1(*this, "BitBtn1", {296, 1514, 153, 25}, 8, "Hilfe schliessen", "stock:close") {
+      BitBtn1(*this, "BitBtn1", {296, 1514, 153, 25}, 8, "Hilfe schliessen", "ende") {
   setVisible(false);
   setScrollsPage(true);
   setColor({255, 255, 255});
@@ -133,11 +133,12 @@ THilfeForm::THilfeForm(Application& application)
                   "",
                   "Die Favoriten befinden sich nun auf dem PocketPC unter den Destinator-Favoriten.",
                   "",
-                  "Bitte Beachten: Objekte, die direkt in Destinator zur Kategorie hinzugefügt",
-                  "wurden, können mit Pinwerk nicht nachträglich bearbeitet werden. Ein neuer",
-                  "Export vom PC",
-                  "überschreibt solche Objekte",
-                  "der gewählten Kategorie.",
+                  "Bitte Beachten: Objekte, die direkt in Destinator zur Kategorie hinzugefügt wurden,",
+                  // Short lines where "Hilfe schliessen" lies on the block.
+                  "können mit Pinwerk nicht",
+                  "nachträglich bearbeitet",
+                  "werden. Ein neuer Export",
+                  "vom PC überschreibt solche Objekte der gewählten Kategorie.",
                   "",
                   "",
               });

@@ -1,6 +1,7 @@
 // What the core asks of the platform: the places where a person answers, the browser and the clipboard.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -10,8 +11,8 @@ class PlatformServices {
  public:
   virtual ~PlatformServices() = default;
 
-  // Shows the dialog modally: the full path of the confirmed file (Windows-1252), or nothing on cancel.
-  virtual std::optional<std::string> runFileDialog(const FileDialog& dialog) = 0;
+  // Shows the dialog modally: the full path of the confirmed file, or nothing on cancel.
+  virtual std::optional<std::filesystem::path> runFileDialog(const FileDialog& dialog) = 0;
 
   // The failure report's message box: caption, stop icon, one OK button; returns after OK.
   virtual void showFailure(const std::string& title, const std::string& text) = 0;
@@ -19,6 +20,7 @@ class PlatformServices {
   // Asks the desktop to open the address in the default browser; the outcome is not examined.
   virtual void openWebAddress(const std::string& address) = 0;
 
-  virtual std::string clipboardText() = 0;
+  // Nothing when the clipboard holds text that Windows-1252 cannot hold: such a paste is refused whole.
+  virtual std::optional<std::string> clipboardText() = 0;
   virtual void setClipboardText(const std::string& text) = 0;
 };

@@ -12,8 +12,7 @@ void TForm1::KategorieEdChange(Control&) { Panel1.setEnabled(!KategorieEd.text()
 void TForm1::symbolClick(Control&) {
   Symbol_laden.setFileName({});
   if (!Symbol_laden.execute()) return;
-  const std::string fileName = Symbol_laden.fileName();
-  QImage picture = loadPictureFile(fileName);
+  QImage picture = loadPictureFile(Symbol_laden.fileName());
   symbol.setImage(std::move(picture));
   SymbolAnpassen(*this);
 }
@@ -25,7 +24,7 @@ void SymbolAnpassen(TForm1& form) {
   form.symbol.setPicture(std::move(scaled), std::move(file));
 }
 
-void loadSymbolFile(TForm1& form, const std::string& fileName) {
+void loadSymbolFile(TForm1& form, const std::filesystem::path& fileName) {
   std::string bytes = readPictureFile(fileName);
   BmpPicture picture = decodeBmp(bytes);
   form.symbol.setPicture(std::move(picture.image), std::move(bytes));

@@ -1,7 +1,7 @@
 // The category symbol's routines beside the main window: scaling it and reading a symbol file.
 #pragma once
 
-#include <string>
+#include <filesystem>
 
 class TForm1;
 
@@ -10,4 +10,4 @@ void SymbolAnpassen(TForm1& form);
 
 // Reads a symbol file as a BMP file and makes it the symbol as it is: not scaled, and its bytes kept
 // so that saving writes them back unchanged. A failure leaves the symbol as it was.
-void loadSymbolFile(TForm1& form, const std::string& fileName);
+void loadSymbolFile(TForm1& form, const std::filesystem::path& fileName);

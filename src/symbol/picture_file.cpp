@@ -1,16 +1,18 @@
-// Loading picture files by kind: our BMP reader, and Qt's JPEG and icon readers kept on a short leash.
+// Loading picture files by kind: our BMP reader, Qt's JPEG reader kept on a short leash, our icon chooser.
 #include "symbol/picture_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <cerrno>
 
 #include "shell/failure.h"
 #include "symbol/bmp_file.h"
-#include "symbol/symbol_scaling.h"
+#include "symbol/icon_file.h"
 #include "text/file_names.h"
 #include "text/windows1252.h"
 
@@ -26,13 +28,11 @@ constexpr int kJpegInputEmpty = 42;
 constexpr int kJpegInputEof = 43;
 constexpr int kJpegNoSoi = 53;
 
-[[noreturn]] void cannotOpen(const std::string& fileName) {
-  throw Failure(fillMessage("Datei %s kann nicht geöffnet werden", fileName));
+[[noreturn]] void cannotOpen(const std::filesystem::path& fileName) {
+  throw Failure(fillMessage("Datei %s kann nicht geöffnet werden", shownName(fileName)));
 }
 
 [[noreturn]] void jpegError(int number) { throw Failure(fillMessage("JPEG-Fehler #%s", std::to_string(number))); }
-
-[[noreturn]] void invalidIcon() { throw Failure(windows1252::literal("Ungültiges Symbol")); }
 
 std::string lowerCase(std::string text) {
   for (char& c : text) c = windows1252::toLower(c);
@@ -74,60 +74,41 @@ QImage onWhite(const QImage& picture) {
   return flat;
 }
 
-// Of several pictures in one icon file the 16 x 16 one is made for the symbol; failing that, the
-// largest gives the most to scale from.
-QImage loadIcon(const std::string& bytes) {
-  if (bytes.size() < 6 || bytes[0] != 0 || bytes[1] != 0 || bytes[2] != 1 || bytes[3] != 0) invalidIcon();
-  QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  QBuffer buffer(&data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, "ICO");
-  reader.setAutoDetectImageFormat(false);
-  const int count = reader.imageCount();
-  QImage best;
-  for (int i = 0; i < count; ++i) {
-    if (!reader.jumpToImage(i)) break;
-    if (tooLarge(reader.size())) continue;
-    QImage image = reader.read();
-    if (image.isNull()) continue;
-    const bool fits = image.width() == kSymbolSide && image.height() == kSymbolSide;
-    const bool bestFits = best.width() == kSymbolSide && best.height() == kSymbolSide;
-    if (best.isNull() || (fits && !bestFits) ||
-        (fits == bestFits && qint64{image.width()} * image.height() > qint64{best.width()} * best.height())) {
-      best = std::move(image);
-    }
-  }
-  if (best.isNull()) invalidIcon();
-  return onWhite(best);
-}
-
 }  // namespace
 
-std::string readPictureFile(const std::string& fileName) {
-  const std::filesystem::path path = fileSystemPath(fileName);
-  std::error_code error;
-  // Devices and pipes could be endless; folders hold no bytes.
-  if (!std::filesystem::is_regular_file(path, error)) cannotOpen(fileName);
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size > kMaxFileSize) cannotOpen(fileName);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) cannotOpen(fileName);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(size));
+std::string readPictureFile(const std::filesystem::path& fileName) {
+  // Opened without waiting and checked once open, so that a pipe swapped in after the dialog cannot
+  // hang the window: devices and pipes could be endless, folders hold no bytes.
+  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) cannotOpen(fileName);
+  const struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) cannotOpen(fileName);
+  if (static_cast<std::uintmax_t>(status.st_size) > kMaxFileSize) cannotOpen(fileName);
+  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw Failure("Stream-Lesefehler");
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
   // A file that shrank since its size was taken keeps what was there.
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (in.bad()) throw Failure("Stream-Lesefehler");
+  bytes.resize(got);
   return bytes;
 }
 
-std::string pictureExtension(const std::string& fileName) {
-  const auto slash = fileName.rfind('/');
-  const auto dot = fileName.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-  return fileName.substr(dot + 1);
+std::string pictureExtension(const std::filesystem::path& fileName) {
+  const std::string ownName = fileName.filename().native();
+  const auto dot = ownName.rfind('.');
+  return dot == std::string::npos ? std::string() : shownName(ownName.substr(dot + 1));
 }
 
-QImage loadPictureFile(const std::string& fileName) {
+QImage loadPictureFile(const std::filesystem::path& fileName) {
   const std::string extension = pictureExtension(fileName);
   const std::string kind = lowerCase(extension);
   if (kind != "bmp" && kind != "jpg" && kind != "jpeg" && kind != "ico") {
@@ -135,6 +116,6 @@ QImage loadPictureFile(const std::string& fileName) {
   }
   const std::string bytes = readPictureFile(fileName);
   if (kind == "bmp") return decodeBmp(bytes).image;
-  if (kind == "ico") return loadIcon(bytes);
+  if (kind == "ico") return onWhite(decodeIcon(bytes));
   return loadJpeg(bytes);
 }

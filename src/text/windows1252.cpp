@@ -3,6 +3,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace windows1252 {
 namespace {
@@ -45,38 +46,61 @@ std::optional<unsigned char> fromUnicode(char32_t codePoint) {
   return std::nullopt;
 }
 
+namespace {
+
+// The code point that starts at utf8[at] and the count of its bytes; a count of 0 where the bytes
+// are no UTF-8.
+std::pair<char32_t, std::size_t> decodeUtf8(std::string_view utf8, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(utf8[at]);
+  char32_t cp = 0;
+  std::size_t extra = 0;
+  if (lead < 0x80) {
+    cp = lead;
+  } else if ((lead & 0xE0) == 0xC0) {
+    cp = lead & 0x1F;
+    extra = 1;
+  } else if ((lead & 0xF0) == 0xE0) {
+    cp = lead & 0x0F;
+    extra = 2;
+  } else if ((lead & 0xF8) == 0xF0) {
+    cp = lead & 0x07;
+    extra = 3;
+  } else {
+    return {0, 0};
+  }
+  if (at + extra >= utf8.size()) return {0, 0};
+  for (std::size_t k = 1; k <= extra; ++k) {
+    const auto next = static_cast<unsigned char>(utf8[at + k]);
+    if ((next & 0xC0) != 0x80) return {0, 0};
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  return {cp, extra + 1};
+}
+
+}  // namespace
+
 std::optional<std::string> fromUtf8(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    char32_t cp = 0;
-    std::size_t extra = 0;
-    if (lead < 0x80) {
-      cp = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      cp = lead & 0x1F;
-      extra = 1;
-    } else if ((lead & 0xF0) == 0xE0) {
-      cp = lead & 0x0F;
-      extra = 2;
-    } else if ((lead & 0xF8) == 0xF0) {
-      cp = lead & 0x07;
-      extra = 3;
-    } else {
-      return std::nullopt;
-    }
-    if (i + extra >= utf8.size()) return std::nullopt;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      cp = (cp << 6) | (next & 0x3F);
-    }
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto [cp, length] = decodeUtf8(utf8, i);
+    if (length == 0) return std::nullopt;
     const auto byte = fromUnicode(cp);
     if (!byte) return std::nullopt;
     out += static_cast<char>(*byte);
-    i += extra + 1;
+    i += length;
+  }
+  return out;
+}
+
+std::string fromUtf8Lossy(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto [cp, length] = decodeUtf8(utf8, i);
+    const auto byte = length == 0 ? std::nullopt : fromUnicode(cp);
+    out += byte ? static_cast<char>(*byte) : '?';
+    i += length == 0 ? 1 : length;
   }
   return out;
 }

@@ -17,6 +17,10 @@ std::optional<unsigned char> fromUnicode(char32_t codePoint);
 // UTF-8 text to Windows-1252 bytes; nothing when a character has no byte (or the UTF-8 is broken).
 std::optional<std::string> fromUtf8(std::string_view utf8);
 
+// UTF-8 text to Windows-1252 bytes for showing it: a character without a byte, and every byte of
+// broken UTF-8, becomes "?".
+std::string fromUtf8Lossy(std::string_view utf8);
+
 // Windows-1252 bytes to UTF-8 text.
 std::string toUtf8(std::string_view bytes);
 

@@ -3,24 +3,37 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "category/folder_lock.h"
 #include "shell/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
+#include "support/child_process.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
@@ -54,37 +67,27 @@ std::string joined(const std::vector<std::string>& texts) {
   return all;
 }
 
-// Runs `work` in a child process, so that the limits and the identity it takes on stay there, and
-// gives back what it reported; a child that did not end normally says so.
-std::string inChildProcess(const std::function<std::string()>& work) {
-  int channel[2];
-  if (::pipe(channel) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(channel[0]);
-    std::string report;
-    try {
-      report = work();
-    } catch (...) {
-      report = "the child threw";
-    }
-    for (std::size_t sent = 0; sent < report.size();) {
-      const ssize_t n = ::write(channel[1], report.data() + sent, report.size() - sent);
-      if (n <= 0) break;
-      sent += static_cast<std::size_t>(n);
-    }
-    ::_exit(0);
-  }
-  ::close(channel[1]);
-  std::string report;
-  char buffer[4096];
-  for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) > 0;)
-    report.append(buffer, static_cast<std::size_t>(n));
-  ::close(channel[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += " [child ended abnormally]";
-  return report;
+// Makes the file system calls of this process refuse O_TMPFILE, as a file system without files that
+// have no name does. False where this cannot be arranged.
+bool refuseUnnamedFiles() {
+#if defined(__x86_64__)
+  constexpr std::uint32_t kUnnamed = O_TMPFILE & ~O_DIRECTORY;
+  sock_filter filter[] = {
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+      BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat, 0, 3),
+      BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])),
+      BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, kUnnamed, 0, 1),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EOPNOTSUPP),
+      BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+  };
+  const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+#else
+  return false;
+#endif
 }
 
 // A BMP file the program would never write itself: 20 x 10 pixels and two bytes after the pixels,
@@ -162,7 +165,7 @@ TEST_F(CategoryFiles, ObjectsAddedOrDeletedAfterALastLineWithoutBreak) {
   folder.write("Kat.csv", "a,1\r\nb,2");
 
   open("Kat.csv");
-  form.ObjektCB.editText("neu", 3);
+  form.ObjektCB.editText("neu");
   form.einfuegenBtn.click();
   ASSERT_EQ(form.Memo.lines().count(), 3);
   save("Mehr.csv");
@@ -558,6 +561,269 @@ TEST_F(CategoryFiles, ASymbolFileThatCannotBeMadeFailsAfterTheCategoryFile) {
     EXPECT_EQ(contentsOf(own.path()), std::vector<std::string>{"Kat.csv"});
     EXPECT_FALSE(fs::exists(own.path().parent_path() / "Ausbruch.bmp"));
   }
+}
+
+// --- Links, names and other programs ------------------------------------------------------------------
+
+// A link in a sticky folder that anyone may write to (like the system's temporary folder) could
+// have been planted by anyone: saving follows it only when it belongs to the user or to the folder's
+// owner, and otherwise leaves the file it points to alone. Giving a link to another user takes root.
+TEST_F(CategoryFiles, ALinkInASharedStickyFolderIsFollowedOnlyWhenTheUserOrTheFolderOwnerMadeIt) {
+  const uid_t self = ::geteuid();
+  const uid_t other = self == 0 ? 65534 : 0;
+  const struct {
+    const char* what;
+    mode_t folderMode;
+    uid_t folderOwner;
+    uid_t linkOwner;
+    const char* planted;  // the link's name in the shared folder
+    bool viaOwnLink;      // the dialog names a link of the user's that leads to the planted one
+    bool followed;
+  } cases[] = {
+      {"another user's link in a sticky folder", 01777, self, other, "Kat.csv", false, false},
+      {"the user's own link there", 01777, self, self, "Kat.csv", false, true},
+      {"a link of the folder's owner", 01777, other, other, "Kat.csv", false, true},
+      {"another user's link in a folder that is not sticky", 0777, self, other, "Kat.csv", false, true},
+      {"another user's symbol file link", 01777, self, other, "Kat.bmp", false, false},
+      {"the user's link leading to another user's", 01777, self, other, "Kat.csv", true, false},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path shared = folder.path() / ("Geteilt" + std::to_string(++n));
+    const std::string targetName = "Geheim" + std::to_string(n);
+    const fs::path target = folder.path() / targetName;
+    fs::create_directory(shared);
+    folder.write(targetName, "geheim\r\n");
+    fs::permissions(target, fs::perms(0600));
+    fs::create_symlink(target, shared / c.planted);
+    if (::chown(shared.c_str(), c.folderOwner, static_cast<gid_t>(-1)) != 0 ||
+        ::lchown((shared / c.planted).c_str(), c.linkOwner, static_cast<gid_t>(-1)) != 0) {
+      GTEST_SKIP() << "links of another user need root";
+    }
+    fs::permissions(shared, fs::perms(c.folderMode));
+    const fs::path chosen = c.viaOwnLink ? folder.path() / ("Mein" + std::to_string(n) + ".csv") : shared / "Kat.csv";
+    if (c.viaOwnLink) fs::create_symlink(shared / c.planted, chosen);
+
+    Window w;
+    w.form.KategorieEd.setText("Kat");
+    w.form.Memo.lines().append("neu");
+    w.form.speichernBtn.setEnabled(true);
+    w.platform.answerNextDialog(chosen);
+    w.form.speichernBtn.click();
+
+    const bool symbolLink = std::string(c.planted) == "Kat.bmp";
+    const std::string message = c.followed ? "" : cannotCreate(symbolLink ? "Kat.bmp" : chosen.string());
+    EXPECT_EQ(joined(w.platform.failures), message);
+    EXPECT_EQ(folder.read(targetName), c.followed ? (symbolLink ? defaultSymbolFile() : "neu\r\n") : "geheim\r\n");
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms(0600));
+    EXPECT_TRUE(fs::is_symlink(shared / c.planted));
+    // The category file comes before the symbol file; a refused category file leaves the save undone.
+    EXPECT_EQ(w.form.speichernBtn.enabled(), !c.followed && !symbolLink);
+    EXPECT_EQ(fs::exists(shared / "Kat.bmp"), c.followed || symbolLink);
+  }
+}
+
+// Paths are the system's own names, whatever the code page: a folder "Łódź" is not "?ód?".
+TEST_F(CategoryFiles, FoldersOfAnyNameAreReadAndWrittenWithoutTouchingAnother) {
+  const fs::path lodz = folder.path() / "Łódź";
+  const fs::path lookalike = folder.path() / "?ód?";
+  fs::create_directory(lodz);
+  fs::create_directory(lookalike);
+  const std::string symbolFile = foreignSymbolFile();
+  std::ofstream(lodz / "Kat.csv", std::ios::binary) << "Echt,,,,,,,\r\n";
+  std::ofstream(lodz / "Kat.bmp", std::ios::binary) << symbolFile;
+  std::ofstream(lookalike / "Kat.csv", std::ios::binary) << "Falsch,,,,,,,\r\n";
+  const auto lookalikeBefore = contentsOf(lookalike);
+
+  platform.answerNextDialog(lodz / "Kat.csv");
+  form.ladenBtn.click();
+  EXPECT_EQ(joined(platform.failures), "");
+  EXPECT_EQ(form.ObjektCB.text(), "Echt");
+  EXPECT_EQ(form.symbol.fileData(), symbolFile);
+
+  form.ObjektCB.editText("Mehr");
+  form.einfuegenBtn.click();
+  platform.answerNextDialog(lodz / "Neu.csv");
+  form.speichernBtn.click();
+  EXPECT_EQ(joined(platform.failures), "");
+  EXPECT_EQ(contentsOf(lodz), (std::vector<std::string>{"Kat.bmp", "Kat.csv", "Neu.csv"}));
+  EXPECT_EQ(contentsOf(lookalike), lookalikeBefore);
+
+  // The message names the file as well as the code page can.
+  platform.answerNextDialog(lodz / "Fehlt.csv");
+  form.ladenBtn.click();
+  EXPECT_EQ(joined(platform.failures), cannotOpen(folder.file(de("?ód?/Fehlt.csv"))));
+}
+
+// The category name goes into the window and names the symbol file, so it must be Windows-1252
+// text; the rest of the file's name may be anything.
+TEST_F(CategoryFiles, AFileWhoseCategoryNameWindows1252CannotHoldIsRefusedAndTheWindowStays) {
+  const std::string refused =
+      de("Der Name der Datei %s enthält Zeichen außerhalb von Windows-1252 und kann daher kein "
+         "Kategoriename sein.");
+  const struct {
+    const char* what;
+    std::string file;
+    std::string categoryName;  // empty: refused with the file's name as shown
+    std::string shown;
+  } cases[] = {
+      {"a name outside the code page", "Łódź.csv", "", de("?ód?.csv")},
+      {"a name that is no UTF-8", "K\xE4se.csv", "", "K?se.csv"},
+      {"only after the first dot", "Kraków.Łódź.csv", de("Kraków"), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(folder.path() / c.file, std::ios::binary) << "Neu,,,,,,,\r\n";
+    Window w;
+    w.form.KategorieEd.setText("Alt");
+    w.form.Memo.lines().append("a,A");
+    w.form.ObjektCB.setItemIndex(1);
+    w.platform.answerNextDialog(folder.path() / c.file);
+    w.form.ladenBtn.click();
+    if (c.categoryName.empty()) {
+      std::string message = refused;
+      message.replace(message.find("%s"), 2, c.shown);
+      EXPECT_EQ(joined(w.platform.failures), message);
+      EXPECT_EQ(w.form.KategorieEd.text(), "Alt");
+      EXPECT_EQ(w.form.Memo.lines().text(), "a,A\r\n");
+      EXPECT_EQ(w.form.ObjektCB.itemIndex(), 1);
+      EXPECT_FALSE(w.form.neuObjBtn.enabled());
+    } else {
+      EXPECT_EQ(joined(w.platform.failures), "");
+      EXPECT_EQ(w.form.KategorieEd.text(), c.categoryName);
+      EXPECT_EQ(w.form.ObjektCB.text(), "Neu");
+    }
+  }
+
+  // Saving under such a name works: the symbol file takes the category name, not the file's.
+  form.KategorieEd.setText("Kat");
+  save("Łódź.csv");
+  EXPECT_EQ(joined(platform.failures), "");
+  EXPECT_TRUE(fs::exists(folder.path() / "Łódź.csv"));
+  EXPECT_TRUE(fs::exists(folder.path() / "Kat.bmp"));
+}
+
+// Killed in the middle of saving, the program leaves the old file or the new one, whole, and no
+// temporary file: the new file has no name until it is complete. The child is killed while its
+// temporary file is open, seen through /proc, at the start of writing and once a megabyte is in.
+TEST_F(CategoryFiles, AKilledSaveLeavesTheOldFileWholeAndNoTemporaryFile) {
+  std::string text;
+  for (int i = 0; text.size() < (std::size_t{48} << 20); ++i) {
+    text += "Objekt " + std::to_string(i) + ",Kommentar,8.12345,50.12345,60311,Frankfurt,Hauptstr.,1\r\n";
+  }
+  form.Memo.lines().assignText(text);
+  form.KategorieEd.setText("Kat");
+  form.speichernBtn.setEnabled(true);
+  folder.write("Kat.csv", "alt\r\n");
+  const std::string prefix = folder.path().string() + "/";
+
+  for (const off_t killAt : {off_t{0}, off_t{1} << 20}) {
+    SCOPED_TRACE(killAt);
+    WaitingChild child([&] {
+      platform.answerNextDialog(folder.file("Kat.csv"));
+      form.speichernBtn.click();
+    });
+    child.go();
+    const std::string proc = "/proc/" + std::to_string(child.pid());
+    bool killed = false;
+    while (!killed && child.running()) {
+      std::error_code error;
+      for (fs::directory_iterator entry(proc + "/fd", error), end; !error && entry != end; entry.increment(error)) {
+        if (!fs::read_symlink(entry->path(), error).string().starts_with(prefix)) continue;
+        std::ifstream info(proc + "/fdinfo/" + entry->path().filename().string());
+        std::string field;
+        off_t position = -1;
+        info >> field >> position;
+        if (field == "pos:" && position >= killAt) {
+          killed = ::kill(child.pid(), SIGKILL) == 0;
+          break;
+        }
+      }
+    }
+    EXPECT_FALSE(child.finish());
+    ASSERT_TRUE(killed) << "the save ended before it could be killed";
+    EXPECT_EQ(contentsOf(folder.path()), std::vector<std::string>{"Kat.csv"});
+    EXPECT_EQ(folder.read("Kat.csv"), "alt\r\n");
+  }
+
+  save("Kat.csv");
+  EXPECT_EQ(folder.read("Kat.csv"), text);
+  EXPECT_EQ(contentsOf(folder.path()), (std::vector<std::string>{"Kat.bmp", "Kat.csv"}));
+}
+
+// Where the file system refuses files without a name (here a filter that refuses O_TMPFILE for the
+// child), saving goes through a named temporary file and still leaves only the new file.
+TEST_F(CategoryFiles, WithoutUnnamedFilesSavingStillReplacesTheFileWhole) {
+  folder.write("Kat.csv", "alt\r\n");
+  form.KategorieEd.setText("Kat");
+  form.Memo.lines().append("neu");
+  form.speichernBtn.setEnabled(true);
+  const std::string report = inChildProcess([&] {
+    if (!refuseUnnamedFiles()) return std::string("skip: no system call filter here");
+    if (::open(folder.path().c_str(), O_TMPFILE | O_WRONLY, 0600) >= 0)
+      return std::string("the filter let O_TMPFILE through");
+    platform.answerNextDialog(folder.file("Kat.csv"));
+    form.speichernBtn.click();
+    return joined(platform.failures);
+  });
+  if (report.starts_with("skip: ")) GTEST_SKIP() << report;
+  EXPECT_EQ(report, "");
+  EXPECT_EQ(folder.read("Kat.csv"), "neu\r\n");
+  EXPECT_EQ(contentsOf(folder.path()), (std::vector<std::string>{"Kat.bmp", "Kat.csv"}));
+}
+
+// Two programs saving the same category at the same moment leave the category file and the symbol
+// file of one of them: each holds the folder locked while it writes both. Program A writes a short
+// category file and a long symbol file, program B the other way round, so that without the lock B
+// would write both of its files while A still writes its symbol file.
+TEST_F(CategoryFiles, TwoProgramsSavingTheSameCategoryAtOnceLeaveOnePair) {
+  form.KategorieEd.setText("Kat");
+  form.speichernBtn.setEnabled(true);
+  // Each program's category is made before it starts, so that both start saving at once.
+  const auto program = [&](char who, std::size_t categoryBytes, std::size_t symbolBytes) {
+    std::string text(1, who);
+    for (int i = 0; text.size() < categoryBytes; ++i) text += ",Objekt " + std::to_string(i) + "\r\n";
+    form.Memo.lines().assignText(text);
+    form.symbol.setPicture(form.symbol.image(), std::string(symbolBytes, '.') + who);
+    return std::make_unique<WaitingChild>([&] {
+      platform.answerNextDialog(folder.file("Kat.csv"));
+      form.speichernBtn.click();
+      if (!platform.failures.empty()) ::_exit(1);
+    });
+  };
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    const auto a = program('A', 10, std::size_t{8} << 20);
+    const auto b = program('B', std::size_t{1} << 20, 10);
+    a->go();
+    b->go();
+    EXPECT_TRUE(a->finish());
+    EXPECT_TRUE(b->finish());
+    const std::string category = folder.read("Kat.csv");
+    const std::string symbol = folder.read("Kat.bmp");
+    ASSERT_FALSE(category.empty());
+    ASSERT_FALSE(symbol.empty());
+    EXPECT_EQ(category.front(), symbol.back());
+  }
+}
+
+TEST(FolderLock, WaitsForAnotherHolderOnlyAsLongAsItsPatience) {
+  TempFolder folder;
+  {
+    const FolderLock first(folder.path(), std::chrono::milliseconds(0));
+    EXPECT_FALSE(first.busy());
+    const FolderLock second(folder.path(), std::chrono::milliseconds(50));
+    EXPECT_TRUE(second.busy());
+    const std::string report = inChildProcess([&] {
+      const FolderLock inAnotherProgram(folder.path(), std::chrono::milliseconds(50));
+      return std::string(inAnotherProgram.busy() ? "busy" : "taken");
+    });
+    EXPECT_EQ(report, "busy");
+  }
+  const FolderLock afterwards(folder.path(), std::chrono::milliseconds(0));
+  EXPECT_FALSE(afterwards.busy());
+  EXPECT_TRUE(contentsOf(folder.path()).empty());
 }
 
 // --- Closing -----------------------------------------------------------------------------------------

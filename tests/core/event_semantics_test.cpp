@@ -163,6 +163,11 @@ INSTANTIATE_TEST_SUITE_P(
         FieldEdit{"Ctrl+X without a selection", "abc", 1, 0, [](TextField& f) { f.typeChar(kCtrlX); }, "abc", 0},
         FieldEdit{"Ctrl+C", "abc", 0, 3, [](TextField& f) { f.typeChar(kCtrlC); }, "abc", 0},
         FieldEdit{"another control character", "abc", 3, 0, [](TextField& f) { f.typeChar(13); }, "abc", 0},
+        // The toolkit's own edits (Delete, undo) arrive as the text they leave: a deletion, or a paste.
+        FieldEdit{"the toolkit deleting", "abcd", 0, 0, [](TextField& f) { f.editText("ad"); }, "ad", 1},
+        FieldEdit{"the toolkit inserting", "ab", 0, 0, [](TextField& f) { f.editText("a1\r\n2b"); }, "a1b", 1},
+        FieldEdit{"the toolkit inserting a line break only", "ab", 0, 0, [](TextField& f) { f.editText("a\nb"); }, "ab",
+                  0},
         FieldEdit{"the program setting the text", "ab", 0, 0, [](TextField& f) { f.setText("neu"); }, "neu", 1},
         FieldEdit{"the program clearing the text", "ab", 0, 0, [](TextField& f) { f.setText(""); }, "", 1},
         FieldEdit{"the program setting the same text", "ab", 0, 0, [](TextField& f) { f.setText("ab"); }, "ab", 0}));
@@ -250,6 +255,23 @@ TEST_F(EventSemantics, MaximumLengthBindsTypingAndPastingButNotTheProgram) {
   EXPECT_EQ(plz.text(), "123456789");
   plz.typeChar(kBackspace);  // deleting still works on the long text
   EXPECT_EQ(plz.text(), "12345678");
+
+  // An edit the toolkit makes on its own is held to the limit as well, with no key press.
+  plz.setText("123");
+  log.clear();
+  plz.editText("12x4567");
+  EXPECT_EQ(plz.text(), "12x45");
+  EXPECT_EQ(log, Log{"limited change: 12x45"});
+}
+
+TEST_F(EventSemantics, ProgramFocusSelectsTheWholeText) {
+  form.field.setText("Turm");
+  form.field.setFocus();
+  EXPECT_EQ(form.field.selectionLength(), 4u);
+  form.selector.setText(" === NEU ===");
+  form.selector.setFocus();
+  form.selector.typeText("Zwei");
+  EXPECT_EQ(form.selector.text(), "Zwei");
 }
 
 TEST(MainWindowFields, PlzKeepsALongerTextSetByTheProgramWhole) {
@@ -426,13 +448,13 @@ void allInput(TextField& field) {
   field.typeChar('a');
   field.typeChar(kCtrlV);
   field.paste("b");
-  field.editText("c", 1);
+  field.editText("c");
 }
 
 void allInput(ComboBox& combo) {
   combo.typeChar('W');
   combo.paste("b");
-  combo.editText("c", 1);
+  combo.editText("c");
   combo.pick(1);
 }
 

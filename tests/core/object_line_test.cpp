@@ -114,6 +114,8 @@ TEST_F(ObjectLineTest, DecimalPanelTextsGoIntoTheLineAsTypedBehindTheirSign) {
       {"1e5x", "O", "52.1234567", "N", "Turm,,1e5x,52.1234567,,,,"},
       // Only the exact "W" and "S" mean west and south.
       {"1", "w", "2", "s", "Turm,,1,2,,,,"},
+      // A pasted decimal comma would split the field and shift the rest of the line.
+      {"8,80717", "O", "53,07582", "S", "Turm,,8;80717,-53;07582,,,,"},
   };
   form.ObjektCB.setText("Turm");
   for (const DecimalCase& c : cases) {
@@ -129,15 +131,17 @@ TEST_F(ObjectLineTest, DecimalPanelTextsGoIntoTheLineAsTypedBehindTheirSign) {
 TEST_F(ObjectLineTest, CommasInEveryFreeTextFieldBecomeSemicolonsInTheLineAndInTheField) {
   form.ObjektCB.setText("Turm, alt");
   form.KommentarEd.setText("Eingang, Nordseite");
-  form.LGEd.setText("13.5");
-  form.BGEd.setText("52.5");
+  form.LGEd.setText("13,5");
+  form.BGEd.setText("52,5");
   form.PLZEd.setText("1,2");
   form.OrtEd.setText("Berlin, Mitte");
   form.StrasseEd.setText("Hauptstr., Hof");
   form.NrEd.setText("1,a");
 
-  EXPECT_EQ(ZeileBilden(form), "Turm; alt,Eingang; Nordseite,13.5,52.5,1;2,Berlin; Mitte,Hauptstr.; Hof,1;a");
+  EXPECT_EQ(ZeileBilden(form), "Turm; alt,Eingang; Nordseite,13;5,52;5,1;2,Berlin; Mitte,Hauptstr.; Hof,1;a");
   EXPECT_EQ(form.ObjektCB.text(), "Turm; alt");
+  EXPECT_EQ(form.LGEd.text(), "13;5");
+  EXPECT_EQ(form.BGEd.text(), "52;5");
   EXPECT_EQ(form.KommentarEd.text(), "Eingang; Nordseite");
   EXPECT_EQ(form.PLZEd.text(), "1;2");
   EXPECT_EQ(form.OrtEd.text(), "Berlin; Mitte");

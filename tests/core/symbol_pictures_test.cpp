@@ -5,6 +5,7 @@
 #include <QImage>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -389,6 +390,104 @@ TEST(BmpReader, RefusesWhatItCannotRead) {
   }
 }
 
+// A run-length-compressed BMP of 5 x 2 pixels with a ramp palette (16 or 256 colours) and `data`
+// as its pixels.
+std::string runLengthBmp(std::uint32_t compression, int bitsPerPixel, const std::string& data, bool topDown = false) {
+  BmpLayout layout;
+  layout.width = 5;
+  layout.height = 2;
+  layout.bitsPerPixel = bitsPerPixel;
+  layout.topDown = topDown;
+  layout.palette = rampPalette(1 << bitsPerPixel);
+  layout.value = [](int, int) { return 0u; };
+  std::string bytes = makeBmp(layout).substr(0, 14 + 40 + 4 * layout.palette.size());
+  std::string field;
+  put32(field, compression);
+  bytes.replace(30, 4, field);
+  return bytes + data;
+}
+
+// Bytes written as two hex digits each, blanks between them.
+std::string fromHex(std::string_view hex) {
+  std::string bytes;
+  for (std::size_t at = 0; at + 1 < hex.size(); at += 3) {
+    bytes.push_back(static_cast<char>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16)));
+  }
+  return bytes;
+}
+
+// The palette indices of a picture, as hex digits in rows from the top, "/" between the rows.
+std::string indexRows(const QImage& image) {
+  std::string rows;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%02x", image.pixelIndex(x, y));
+      rows += std::string(rows.empty() ? "" : x == 0 ? " / " : " ") + hex;
+    }
+  }
+  return rows;
+}
+
+TEST(BmpReader, ReadsRunLengthCompressedPixels) {
+  constexpr std::uint32_t kRle8 = 1;
+  constexpr std::uint32_t kRle4 = 2;
+  struct Case {
+    const char* name;
+    std::uint32_t compression;
+    int bitsPerPixel;
+    const char* data;
+    const char* rows;  // empty: the file is invalid
+    bool topDown = false;
+  };
+  const std::vector<Case> cases{
+      {"RLE8: runs, line ends, end of bitmap", kRle8, 8, "03 12 02 05 00 00 05 07 00 01",
+       "07 07 07 07 07 / 12 12 12 05 05"},
+      {"RLE8: an odd absolute run padded to 16 bits, the rest skipped", kRle8, 8, "00 03 21 22 23 00 02 09 00 01",
+       "00 00 00 00 00 / 21 22 23 09 09"},
+      {"RLE8: a move skips pixels", kRle8, 8, "01 04 00 02 02 01 02 06 00 01", "00 00 00 06 06 / 04 00 00 00 00"},
+      {"RLE8: the last line's end without an end of bitmap", kRle8, 8, "05 01 00 00 05 02 00 00",
+       "02 02 02 02 02 / 01 01 01 01 01"},
+      {"RLE8: pixels past the row's end dropped, as writers encode the row padding", kRle8, 8,
+       "06 01 00 00 00 07 21 22 23 24 25 26 27 00 00 01", "21 22 23 24 25 / 01 01 01 01 01"},
+      {"RLE4: runs alternate the two halves of a byte", kRle4, 4, "05 12 00 00 04 3c 00 01",
+       "03 0c 03 0c 00 / 01 02 01 02 01"},
+      {"RLE4: absolute runs padded to 16 bits", kRle4, 4, "00 03 ab c0 02 77 00 00 00 05 12 34 50 00 00 01",
+       "01 02 03 04 05 / 0a 0b 0c 07 07"},
+      {"RLE4: pixels past the row's end dropped", kRle4, 4, "08 12 00 00 00 07 34 56 78 00 00 01",
+       "03 04 05 06 07 / 01 02 01 02 01"},
+      {"RLE8: an absolute run past the data's end", kRle8, 8, "00 05 01 02", ""},
+      {"RLE8: a move past the right edge", kRle8, 8, "00 02 06 00 00 01", ""},
+      {"RLE8: a move past the top", kRle8, 8, "00 02 00 03 00 01", ""},
+      {"RLE8: a move cut off", kRle8, 8, "00 02 01", ""},
+      {"RLE8: a line end past the last row", kRle8, 8, "00 00 00 00 00 00", ""},
+      {"RLE8: pixels above the top row", kRle8, 8, "00 00 00 00 01 07 00 01", ""},
+      {"RLE8: the data ending inside the picture", kRle8, 8, "05 01", ""},
+      {"RLE8: no data at all", kRle8, 8, "", ""},
+      {"RLE4: an absolute run past the data's end", kRle4, 4, "00 05 12 34", ""},
+      {"RLE8 at 4 bits per pixel", kRle8, 4, "05 01 00 01", ""},
+      {"RLE4 at 8 bits per pixel", kRle4, 8, "05 01 00 01", ""},
+      {"RLE8 stored top-down", kRle8, 8, "05 01 00 01", "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bytes = runLengthBmp(c.compression, c.bitsPerPixel, fromHex(c.data), c.topDown);
+    if (std::string_view(c.rows).empty()) {
+      EXPECT_EQ(failureOf([&] { decodeBmp(bytes); }), message("Bitmap ist ungültig"));
+    } else {
+      EXPECT_EQ(indexRows(decodeBmp(bytes).image), c.rows);
+    }
+  }
+}
+
+TEST(BmpReader, ReadsARunLengthFileAsAPaintProgramWritesIt) {
+  // One 13 x 6 picture of five colours, written by ImageMagick uncompressed and as RLE8.
+  const QImage plain = loadPictureFile(PINWERK_TEST_DATA "/runs_24bit.bmp");
+  const QImage compressed = loadPictureFile(PINWERK_TEST_DATA "/runs_rle8.bmp");
+  ASSERT_EQ(compressed.size(), QSize(13, 6));
+  EXPECT_EQ(pixelsDiffer(compressed, [&plain](int x, int y) { return plain.pixel(x, y); }), "");
+}
+
 TEST(BmpWriter, WritesTheDefaultSymbolsLayoutAndReadsBack) {
   QImage image(16, 16, QImage::Format_RGB32);
   for (int y = 0; y < 16; ++y) {
@@ -591,17 +690,17 @@ TEST_F(SymbolPictureFiles, LoadAndStretchEachKind) {
 }
 
 TEST_F(SymbolPictureFiles, FilesThatCannotBeOpenedNameTheFileAsPassed) {
-  // A Windows-1252 name, to see it come back as it was passed and not as the file system spells it.
+  // A name with umlauts: the file system spells it in UTF-8, the message in Windows-1252.
   const std::string missing = folder.file(message("Grüße.bmp"));
   std::filesystem::create_directory(folder.path() / "ordner.bmp");
   const std::string directory = folder.file("ordner.bmp");
   for (const std::string& name : {missing, directory}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(failureOf([&] { loadPictureFile(name); }), fillMessage("Datei %s kann nicht geöffnet werden", name));
+    EXPECT_EQ(failureOf([&] { loadPictureFile(fileSystemPath(name)); }),
+              fillMessage("Datei %s kann nicht geöffnet werden", name));
   }
-  // Windows-1252 names reach the file system as UTF-8.
   folder.write(message("Grüße.bmp"), makeBmp(patternBmp(2, 2)));
-  EXPECT_EQ(loadPictureFile(missing).size(), QSize(2, 2));
+  EXPECT_EQ(loadPictureFile(fileSystemPath(missing)).size(), QSize(2, 2));
 }
 
 TEST_F(SymbolPictureFiles, AHugeFileIsRefusedBeforeItIsRead) {

@@ -154,7 +154,7 @@ class CommandLineTest : public QObject {
     openNamedFile(window.form, "Bremen/../Bremen/Museen.csv");
     QCOMPARE(window.platform.failures, std::vector<std::string>{});
     QCOMPARE(std::filesystem::current_path(), folder.path() / "Bremen");
-    QCOMPARE(window.form.OpenDialog.fileName(), (folder.path() / "Bremen/Museen.csv").string());
+    QCOMPARE(window.form.OpenDialog.fileName(), folder.path() / "Bremen/Museen.csv");
     QCOMPARE(window.form.symbol.image().pixel(0, 0), qRgb(255, 0, 0));
   }
 };

@@ -1,15 +1,21 @@
 // The Qt file dialogs as the window's dialogs configure them: filter, default extension, no question, German.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <filesystem>
 #include <functional>
 
 #include "qt/file_dialogs.h"
+#include "qt/qt_platform.h"
 #include "qt/start_up.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
@@ -82,6 +88,51 @@ class FileDialogsTest : public QObject {
       dialog.reject();
     });
     QCOMPARE(runQtFileDialog(nullptr, window.form.OpenDialog), QString());
+  }
+
+  // The preview reads a picture as choosing it would: a pipe named like a picture shows nothing and
+  // cannot hang the dialog (an alarm ends the test if it does).
+  void thePicturePreviewShowsAPictureAndNeverWaitsForAPipe() {
+    TempFolder folder;
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(QString::fromStdString((folder.path() / "bild.bmp").string()), "BMP"));
+    QCOMPARE(::mkfifo((folder.path() / "rohr.bmp").c_str(), 0600), 0);
+    TestWindow window;
+    QStringList shown;
+    whenDialogShows([&shown](QFileDialog& dialog) {
+      auto* nameBox = dialog.findChild<QLineEdit*>("fileNameEdit");
+      const auto sizeText = [&dialog] {
+        for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+          if (label->text().contains(" x ")) return label->text();
+        }
+        return QString();
+      };
+      ::alarm(20);
+      nameBox->setText("bild.bmp");
+      shown << sizeText();
+      nameBox->setText("rohr.bmp");
+      shown << sizeText();
+      ::alarm(0);
+      dialog.reject();
+    });
+    runQtFileDialog(nullptr, window.form.Symbol_laden);
+    QCOMPARE(shown, (QStringList{"3 x 2", ""}));
+  }
+
+  // The chosen path reaches the window byte for byte, whatever the code page: "Łódź" is not "?ód?".
+  void aChosenPathIsTheSystemsOwnName() {
+    TempFolder folder;
+    const std::filesystem::path lodz = folder.path() / "Łódź";
+    std::filesystem::create_directory(lodz);
+    std::filesystem::create_directory(folder.path() / "?ód?");
+    std::filesystem::current_path(lodz);
+    TestWindow window;
+    QtPlatform platform;
+    whenDialogShows([](QFileDialog& dialog) { typeNameAndAccept(dialog, "Ödön.csv"); });
+    const auto chosen = platform.runFileDialog(window.form.OpenDialog);
+    QVERIFY(chosen.has_value());
+    QCOMPARE(QString::fromStdString(chosen->string()), QString::fromStdString((lodz / "Ödön.csv").string()));
   }
 };
 

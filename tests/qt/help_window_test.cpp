@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 #include <memory>
 
@@ -28,6 +30,13 @@ class HelpWindowTest : public QObject {
   std::unique_ptr<ShownWindow> window;
 
   QScrollBar* helpScrollBar() { return window->helpView.window()->findChild<QScrollArea*>()->verticalScrollBar(); }
+  QWidget* helpWidget(const Control& control) { return window->helpView.widget(control); }
+  QPlainTextEdit* block(const MultiLineText& memo) { return qobject_cast<QPlainTextEdit*>(helpWidget(memo)); }
+
+  void showHelpAndWaitForIt() {
+    QTest::mouseClick(window->view.widget(window->form.BitBtn1), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(window->helpView.window()));
+  }
 
  private slots:
   void init() { window = std::make_unique<ShownWindow>(); }
@@ -81,6 +90,56 @@ class HelpWindowTest : public QObject {
     QCOMPARE(std::count_if(widgets.begin(), widgets.end(),
                            [](QWidget* w) { return w->isVisible() && w->windowTitle() == "Hilfe"; }),
              1);
+  }
+
+  void keysMoveThroughTheBlocksAndTypeNoAccessLetters() {
+    showHelpAndWaitForIt();
+    QTRY_COMPARE(QApplication::focusWidget(), block(window->hilfe.Memo1));
+    const QString memo2 = block(window->hilfe.Memo2)->toPlainText();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), block(window->hilfe.Memo2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), block(window->hilfe.Memo3));
+    QCOMPARE(block(window->hilfe.Memo2)->toPlainText(), memo2);
+
+    // From the last block Tab reaches "Hilfe schliessen", scrolled into sight, and Space closes the window.
+    while (QApplication::focusWidget() != block(window->hilfe.Memo8))
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), helpWidget(window->hilfe.BitBtn1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!window->hilfe.visible());
+  }
+
+  void showingAgainKeepsTheScrollPositionAndTheFocus() {
+    showHelpAndWaitForIt();
+    block(window->hilfe.Memo8)->setFocus(Qt::TabFocusReason);
+    helpScrollBar()->setValue(0);
+    window->hilfe.BitBtn1.click();
+    // The main window is the active one again, as a window manager makes it.
+    window->view.window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window->view.window()));
+    showHelpAndWaitForIt();
+    QTRY_COMPARE(QApplication::focusWidget(), block(window->hilfe.Memo8));
+    QCOMPARE(helpScrollBar()->value(), 0);
+  }
+
+  void closeButtonCoversNoTextOfTheLastBlock() {
+    showHelpAndWaitForIt();
+    QPlainTextEdit* memo8 = block(window->hilfe.Memo8);
+    QWidget* close = helpWidget(window->hilfe.BitBtn1);
+    // Both lie on the page; the block's lines are placed in its viewport.
+    const QRect button = close->geometry().translated(-memo8->pos() - memo8->viewport()->pos());
+    qreal top = 0;
+    for (QTextBlock line = memo8->document()->begin(); line.isValid(); line = line.next()) {
+      for (int k = 0; k < line.layout()->lineCount(); ++k) {
+        // A pixel of room below and above: where fonts are hinted, the lines fall a fraction lower.
+        const QRectF ink = line.layout()->lineAt(k).naturalTextRect().translated(0, top).adjusted(0, -1, 0, 1);
+        if (ink.width() > 0 && ink.intersects(button)) QFAIL(qPrintable("covered: " + line.text()));
+      }
+      top += memo8->document()->documentLayout()->blockBoundingRect(line).height();
+    }
   }
 
   void closeButtonComesIntoSightAtTheBottom() {

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-std::optional<std::string> ScriptedPlatform::runFileDialog(const FileDialog& dialog) {
+std::optional<std::filesystem::path> ScriptedPlatform::runFileDialog(const FileDialog& dialog) {
   dialogCalls.push_back({dialog.kind(), dialog.filter(), dialog.defaultExtension(), dialog.fileName()});
   if (answers_.empty()) throw std::logic_error("a file dialog was shown that the test did not expect");
   auto answer = std::move(answers_.front());

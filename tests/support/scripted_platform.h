@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,16 +16,16 @@ class ScriptedPlatform : public PlatformServices {
     FileDialog::Kind kind;
     std::string filter;
     std::string defaultExtension;
-    std::string fileName;  // what pre-filled the name box
+    std::filesystem::path fileName;  // what pre-filled the name box
   };
 
-  // The next file dialog returns this path (Windows-1252), or cancels with nothing.
-  void answerNextDialog(std::optional<std::string> path) { answers_.push_back(std::move(path)); }
+  // The next file dialog returns this path, or cancels with nothing.
+  void answerNextDialog(std::optional<std::filesystem::path> path) { answers_.push_back(std::move(path)); }
 
-  std::optional<std::string> runFileDialog(const FileDialog& dialog) override;
+  std::optional<std::filesystem::path> runFileDialog(const FileDialog& dialog) override;
   void showFailure(const std::string& title, const std::string& text) override;
   void openWebAddress(const std::string& address) override { openedAddresses.push_back(address); }
-  std::string clipboardText() override { return clipboard; }
+  std::optional<std::string> clipboardText() override { return clipboard; }
   void setClipboardText(const std::string& text) override { clipboard = text; }
 
   std::vector<DialogCall> dialogCalls;
@@ -35,5 +36,5 @@ class ScriptedPlatform : public PlatformServices {
   std::string clipboard;
 
  private:
-  std::deque<std::optional<std::string>> answers_;
+  std::deque<std::optional<std::filesystem::path>> answers_;
 };

@@ -1,0 +1,25 @@
+// A lock on a folder between programs, held while a category's two files are written there.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+
+// Locks the folder against every other FolderLock on it, in this program or another, until it is
+// destroyed. Takes no file of its own, so nothing is left behind, whatever ends the program.
+class FolderLock {
+ public:
+  // Waits at most `patience` for a lock that another holds. A folder that cannot be opened for
+  // reading, or whose file system keeps no locks, is not locked: what is written there then goes
+  // ahead as it would without the lock.
+  FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds patience);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  // True when another held the lock for longer than the patience allowed.
+  bool busy() const { return busy_; }
+
+ private:
+  int fd_ = -1;
+  bool busy_ = false;
+};
