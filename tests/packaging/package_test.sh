@@ -20,7 +20,9 @@ for needed in 'libqt6core6 (>= 6' 'libqt6gui6 (>= 6' 'libqt6widgets6 (>= 6' 'lib
   fonts-liberation2; do
   grep -qF "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
-dpkg-deb --info "$deb" | grep -q '^ Description: Favoriten-Kategorien' || fail "the package's description"
+# Read whole first: grep -q ending early would break the pipe under pipefail.
+info="$(dpkg-deb --info "$deb")"
+grep -q '^ Description: Favoriten-Kategorien' <<<"$info" || fail "the package's description"
 
 contents="$(dpkg-deb --contents "$deb" | awk '{print $NF}')"
 for file in ./usr/bin/pinwerk "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
