@@ -12,6 +12,7 @@ packages=(
   gpsbabel
   locales hyperfine time clang-format
   clang libclang-rt-14-dev
+  desktop-file-utils appstream man-db dpkg-dev file lintian
 )
 
 missing=()

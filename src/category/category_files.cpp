@@ -156,41 +156,52 @@ bool fileExists(const std::filesystem::path& name) {
 void TForm1::ladenBtnClick(Control&) {
   OpenDialog.setFileName({});
   if (!OpenDialog.execute()) return;
-  const std::filesystem::path fileName = OpenDialog.fileName();
+  KategorieOeffnen(*this);
+}
+
+void KategorieOeffnen(TForm1& form) {
+  const std::filesystem::path fileName = form.OpenDialog.fileName();
   const std::string categoryName = categoryNameOf(fileName);
   std::string text = readCategoryFile(fileName);
   // GPX, KML and tables are read whole before the window changes, so that a bad one changes nothing.
   std::optional<ImportedCategory> imported = importedCategory(shownName(fileName), text);
   if (imported) text = std::move(imported->text);
 
-  Memo.lines().clear();
-  journal.linesCleared();
-  ObjektCB.setItemIndex(-1);
-  ObjektCB.setText({});
-  neuObjBtn.setEnabled(true);
-  Standort1GB.setVisible(true);
-  Standort2GB.setVisible(false);
-  Standort3GB.setVisible(false);
-  RadioButton1.setChecked(true);
-  journal.linesOpened(text);
-  Memo.lines().assignText(std::move(text));
-  KategorieEd.setText(categoryName);
-  ObjektCB.setText(ZeileAnzeigen(*this, Memo.lines().line(0)));
-  loeschenBtn.setEnabled(true);
-  aendernBtn.setVisible(true);
+  form.Memo.lines().clear();
+  form.journal.linesCleared();
+  form.ObjektCB.setItemIndex(-1);
+  form.ObjektCB.setText({});
+  form.neuObjBtn.setEnabled(true);
+  form.Standort1GB.setVisible(true);
+  form.Standort2GB.setVisible(false);
+  form.Standort3GB.setVisible(false);
+  form.RadioButton1.setChecked(true);
+  form.journal.linesOpened(text);
+  form.Memo.lines().assignText(std::move(text));
+  form.KategorieEd.setText(categoryName);
+  form.ObjektCB.setText(ZeileAnzeigen(form, form.Memo.lines().line(0)));
+  form.loeschenBtn.setEnabled(true);
+  form.aendernBtn.setVisible(true);
   // The selector's entries follow the line list on their own; only the selection is left to set.
-  if (Memo.lines().count() > 0) ObjektCB.setItemIndex(1);
+  if (form.Memo.lines().count() > 0) form.ObjektCB.setItemIndex(1);
 
   if (imported) {
     // Points from another program make a category that is not saved yet; they have no symbol file.
-    speichernBtn.setEnabled(true);
-    application().platform().showMessage(application().title(), importReport(*imported));
+    form.speichernBtn.setEnabled(true);
+    form.application().platform().showMessage(form.application().title(), importReport(*imported));
     return;
   }
 
   // The dialog made the file's folder the current one, so the symbol is looked for beside it.
-  const std::filesystem::path symbolName = fileSystemPath(KategorieEd.text() + ".bmp");
-  if (fileExists(symbolName)) loadSymbolFile(*this, symbolName);
+  const std::filesystem::path symbolName = fileSystemPath(form.KategorieEd.text() + ".bmp");
+  if (fileExists(symbolName)) loadSymbolFile(form, symbolName);
+}
+
+void StartdateiOeffnen(TForm1& form, const std::filesystem::path& fileName) {
+  form.application().dispatch([&] {
+    form.OpenDialog.confirm(fileName);
+    KategorieOeffnen(form);
+  });
 }
 
 void KategorieSpeichern(TForm1& form) {

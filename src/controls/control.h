@@ -80,6 +80,9 @@ class Control {
 
   const std::string& hint() const { return hint_; }
   void setHint(std::string hint) { hint_ = std::move(hint); }
+  // What a screen reader calls the control; empty where its caption says it. The hint is its description.
+  const std::string& accessibleName() const { return accessibleName_; }
+  void setAccessibleName(std::string name) { accessibleName_ = std::move(name); }
   bool handCursor() const { return handCursor_; }
   void setHandCursor(bool hand) { handCursor_ = hand; }
   const std::optional<Font>& font() const { return font_; }
@@ -112,6 +115,7 @@ class Control {
   bool enabled_ = true;
   bool visible_ = true;
   std::string hint_;
+  std::string accessibleName_;
   bool handCursor_ = false;
   std::optional<Font> font_;
   std::optional<Rgb> color_;

@@ -27,6 +27,9 @@ class FileDialog {
   // Shows the dialog modally. On confirmation the file name becomes the chosen file's full path and
   // the process's current folder becomes that file's folder; on cancel nothing changes.
   bool execute();
+  // As if the user had confirmed this file in the dialog: the file name becomes it and the process's
+  // current folder becomes its folder.
+  void confirm(std::filesystem::path fileName);
 
  private:
   Form& owner_;

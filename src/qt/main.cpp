@@ -1,6 +1,7 @@
-// Start-up: the application, the main window and the hidden help window, then the event loop.
+// Start-up: the command line, the application, the main window and the hidden help window, then the event loop.
 #include <QApplication>
 
+#include "qt/command_line.h"
 #include "qt/program_end.h"
 #include "qt/qt_looks.h"
 #include "qt/qt_platform.h"
@@ -13,6 +14,12 @@
 #include "shell/recovery.h"
 
 int main(int argc, char* argv[]) {
+  // Read before Qt starts, so that --help and --version answer without a display.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const CommandLine commandLine = readCommandLine(arguments);
+  if (commandLine.action != CommandLine::Action::Run) return answerWithoutWindow(commandLine);
+
   QApplication qtApplication(argc, argv);
   prepareApplication(qtApplication);
 
@@ -20,6 +27,7 @@ int main(int argc, char* argv[]) {
   Application application(applicationTitle(fromQStringLossy(QString::fromLocal8Bit(argv[0]))), platform);
   QApplication::setApplicationName(toQString(application.title()));
   QApplication::setWindowIcon(programIcon());
+  QGuiApplication::setDesktopFileName(PINWERK_APP_ID);
 
   THilfeForm hilfeForm(application);
   TForm1 form1(application, hilfeForm);
@@ -30,6 +38,8 @@ int main(int argc, char* argv[]) {
   mainWindow.window()->show();
   startRecovery(form1, recoveryStateFolder());
   form1.KategorieEd.setFocus();
+  // Work offered back and taken is modified: opening the named file would drop it without a question.
+  if (commandLine.file && !form1.speichernBtn.enabled()) openNamedFile(form1, *commandLine.file);
   const ProgramEnd programEnd(form1);
   const int result = QApplication::exec();
   // Closed by the user, after the close query offered to save: nothing is left to offer back.

@@ -28,6 +28,7 @@
 #include "controls/multi_line_text.h"
 #include "controls/popup_menu.h"
 #include "controls/text_field.h"
+#include "qt/accessible_combo_box.h"
 #include "qt/item_list_model.h"
 #include "qt/model_line_edit.h"
 #include "qt/picture_widget.h"
@@ -148,7 +149,17 @@ void bindCommon(Control& control, QWidget* widget) {
   widget->setGeometry(control.bounds().left, control.bounds().top, control.bounds().width, control.bounds().height);
   widget->setEnabled(control.enabled());
   widget->setVisible(control.visible());
-  if (!control.hint().empty()) widget->setToolTip(toQString(control.hint()));
+  if (!control.hint().empty()) {
+    widget->setToolTip(toQString(control.hint()));
+    widget->setAccessibleDescription(toQString(control.hint()));
+  }
+  if (!control.accessibleName().empty()) {
+    widget->setAccessibleName(toQString(control.accessibleName()));
+    // A combo box's edit part is the same field.
+    if (auto* box = qobject_cast<QComboBox*>(widget); box != nullptr && box->lineEdit() != nullptr) {
+      box->lineEdit()->setAccessibleName(toQString(control.accessibleName()));
+    }
+  }
   if (control.handCursor()) widget->setCursor(Qt::PointingHandCursor);
   applyLooks(control, widget);
 }
@@ -350,6 +361,7 @@ void collectTabOrder(const Container& container, std::vector<const Control*>& or
 }  // namespace
 
 WindowView::WindowView(Form& form) : form_(form), window_(new ModelWindow(form)) {
+  installAccessibleComboBoxes();
   applyLooks(form, window_);
   window_->setWindowTitle(toQString(form.caption()));
   window_->setWindowIcon(programIcon());

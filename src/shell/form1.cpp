@@ -1,6 +1,9 @@
 // The main window's controls in their start state, their looks, and the wiring of events to handlers.
 #include "shell/form1.h"
 
+#include <string_view>
+#include <utility>
+
 #include "shell/application.h"
 #include "shell/home_page.h"
 #include "symbol/default_symbol.h"
@@ -135,7 +138,50 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
   Memo.setVisible(false);
 
   setLooks();
+  nameForListeners();
   wireEvents();
+}
+
+// The names a screen reader speaks: each field's label, with its part where a label covers several
+// fields, and the notation where the same field stands in more than one coordinate panel, so that no
+// two fields share a name. Buttons, radio buttons and labels are called by their captions.
+void TForm1::nameForListeners() {
+  const std::pair<Control*, std::string_view> names[] = {
+      {&KategorieEd, "Kategorie"},
+      {&Panel1, "Rahmen des Kategorie-Symbols"},
+      {&symbol, "Kategorie-Symbol"},
+      {&ObjektCB, "Objekt"},
+      {&KommentarEd, "Kommentar"},
+      {&Standort1GB, "Koordinaten dezimal"},
+      {&LGEd, "Längengrad"},
+      {&laengeCB, "Hemisphäre Länge"},
+      {&BGEd, "Breitengrad"},
+      {&breiteCB, "Hemisphäre Breite"},
+      {&Standort2GB, "Koordinaten in Grad, Minuten und Sekunden"},
+      {&lgGrdEd, "Längengrad, Grad"},
+      {&lgMinEd, "Längengrad, Minuten"},
+      {&lgSecEd, "Längengrad, Sekunden"},
+      {&laenge1CB, "Hemisphäre Länge (Grad, Minuten, Sekunden)"},
+      {&brGrdEd, "Breitengrad, Grad"},
+      {&brminEd, "Breitengrad, Minuten"},
+      {&brSecEd, "Breitengrad, Sekunden"},
+      {&breite1CB, "Hemisphäre Breite (Grad, Minuten, Sekunden)"},
+      {&Standort3GB, "Koordinaten in Grad und Dezimalminuten"},
+      {&lg1GrdEd, "Längengrad, Grad (Dezimalminuten)"},
+      {&lg1MinEd, "Längengrad, Dezimalminuten"},
+      {&laenge2CB, "Hemisphäre Länge (Dezimalminuten)"},
+      {&br1GrdEd, "Breitengrad, Grad (Dezimalminuten)"},
+      {&br1MinEd, "Breitengrad, Dezimalminuten"},
+      {&breite2CB, "Hemisphäre Breite (Dezimalminuten)"},
+      {&AdressGB, "Adresse"},
+      {&StrasseEd, "Strasse"},
+      {&NrEd, "Hausnummer"},
+      {&PLZEd, "Postleitzahl"},
+      {&OrtEd, "Ort"},
+      {&Image1, "Logo, öffnet die Homepage"},
+      {&Memo, "Objektzeilen"},
+  };
+  for (const auto& [control, name] : names) control->setAccessibleName(de(name));
 }
 
 void TForm1::setLooks() {

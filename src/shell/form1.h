@@ -164,6 +164,7 @@ class TForm1 : public Form {
  private:
   void wireEvents();
   void setLooks();
+  void nameForListeners();
 
   THilfeForm& hilfeForm_;
 };
