@@ -92,3 +92,13 @@ std::string generatedObjectLine(std::size_t index) {
 void generateObjectLines(std::size_t count, const std::function<void(std::string_view line)>& sink) {
   for (std::size_t i = 0; i < count; ++i) sink(generatedObjectLine(i));
 }
+
+std::string generatedCategoryText(std::size_t count) {
+  std::string text;
+  text.reserve(count * 90);
+  generateObjectLines(count, [&](std::string_view line) {
+    text += line;
+    text += "\r\n";
+  });
+  return text;
+}

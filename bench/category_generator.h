@@ -13,3 +13,6 @@ std::string generatedObjectLine(std::size_t index);
 
 // Hands the lines 0 .. count-1 to `sink` one at a time, without their breaks.
 void generateObjectLines(std::size_t count, const std::function<void(std::string_view line)>& sink);
+
+// The text of a category file of `count` lines: CR LF after every line.
+std::string generatedCategoryText(std::size_t count);

@@ -100,6 +100,11 @@ echo "4. The window's commands, from the Qt event to the painted window (target:
     { print "   " $0 }'
 
 echo
+echo "4b. The recovery journal's cost per command at a million objects, with and without it (target: under 1 ms"
+echo "    beside the disk's own floor, one small write and fdatasync); and Öffnen, which copies the opened bytes"
+QT_QPA_PLATFORM=offscreen "$bin/recovery_journal_bench" 2>/dev/null | grep -E '^BM_|^Benchmark' || true
+
+echo
 echo "5. Start-up to the painted main window (target: at most 1.5 x a bare Qt window with as many widgets)"
 side_by_side warm 1.5 "$((runs * 3))" bare "$bin/startup_window bare" "$bin/startup_window pinwerk" --warmup 2
 side_by_side cold 1.5 "$runs" bare "$bin/startup_window bare" "$bin/startup_window pinwerk" --prepare "sleep $pause"

@@ -1,4 +1,5 @@
-// Draws every picture the program carries: button glyphs, logo, icon and the default category symbol.
+// Draws every picture the program carries: button glyphs, logo, icon (in the desktop's sizes too) and the
+// default category symbol.
 //
 // Usage: draw_resources <resources-folder>
 // The output is kept in the source tree; run this only to change a picture.
@@ -11,6 +12,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -509,6 +511,70 @@ QImage drawIcon() {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
+// The icon in the sizes of the desktop's icon theme. Each size is drawn for itself, never scaled from another:
+// 16 pixels placed by hand, 32 the icon above, from 48 on the logo's wheel and stick drawn smooth at that size.
+
+// clang-format off
+const std::array<const char*, 16> kIcon16 = {
+    "......kk........",
+    "......krk.......",
+    "......krrkk.....",
+    "...kkkkrrrrk....",
+    "..kbbbkrrrrk....",
+    ".kbbbbkrrrkkkkk.",
+    ".kbbbkkskkyyyyk.",
+    ".kbkkgkskyyyyk..",
+    ".kk.kggkkyyyk...",
+    "....kgggkyyk....",
+    ".....kgggkk.....",
+    "......kggk......",
+    ".......ktk......",
+    ".......ktk......",
+    ".......ktk......",
+    ".......kkk......",
+};
+// clang-format on
+
+QImage drawIcon16() {
+  const std::map<char, int> entries = {{'.', 0}, {'k', 1},  {'r', 5},  {'y', 7},
+                                       {'g', 9}, {'b', 11}, {'t', 13}, {'s', 15}};
+  QImage out(16, 16, QImage::Format_Indexed8);
+  out.setColorTable(QList<QRgb>(kLogoPalette.begin(), kLogoPalette.end()));
+  for (int y = 0; y < 16; ++y) {
+    const std::string row = kIcon16[static_cast<std::size_t>(y)];
+    for (int x = 0; x < 16; ++x) {
+      const auto entry = row.size() == 16 ? entries.find(row[static_cast<std::size_t>(x)]) : entries.end();
+      if (entry == entries.end()) {
+        std::fprintf(stderr, "row %d of the 16-pixel icon is broken\n", y);
+        std::exit(1);
+      }
+      out.setPixel(x, y, static_cast<uint>(entry->second));
+    }
+  }
+  return out;
+}
+
+// The wheel and stick of the logo, without its sky, in full colour; the edges keep at least 1.5 pixels.
+QImage drawSmoothIcon(int size) {
+  QImage out(size, size, QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::transparent);
+  QPainter p(&out);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / 100.0, size / 100.0);
+  const double outline = std::max(2.5, 150.0 / size);
+  paintStick(p, QPointF(50, 46), 97, 7, outline);
+  paintPinwheel(p, QPointF(50, 41), 38, outline);
+  p.end();
+  return out.convertToFormat(QImage::Format_ARGB32);
+}
+
+std::vector<std::pair<int, QImage>> drawIconSizes() {
+  std::vector<std::pair<int, QImage>> icons = {{16, drawIcon16()}, {32, drawIcon()}};
+  for (const int size : {48, 64, 128, 256}) icons.emplace_back(size, drawSmoothIcon(size));
+  return icons;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
 
 void save(const QImage& image, const QString& path) {
   if (!image.save(path, "PNG")) {
@@ -559,6 +625,11 @@ int main(int argc, char** argv) {
 
   save(drawLogo(), folder.filePath("logo.png"));
   save(drawIcon(), folder.filePath("icon.png"));
+  if (!folder.mkpath("icons")) {
+    std::fprintf(stderr, "cannot create %s/icons\n", argv[1]);
+    return 1;
+  }
+  for (const auto& [size, icon] : drawIconSizes()) save(icon, folder.filePath(QString("icons/%1.png").arg(size)));
   saveBytes(bmp24(fromMap(kDefaultSymbol, kSymbolInks)), folder.filePath("default_symbol.bmp"));
   return 0;
 }

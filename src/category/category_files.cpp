@@ -13,10 +13,14 @@
 #include <vector>
 
 #include "category/atomic_file.h"
+#include "category/export_xml.h"
 #include "category/folder_lock.h"
+#include "category/import_file.h"
 #include "category/object_line.h"
+#include "shell/application.h"
 #include "shell/failure.h"
 #include "shell/form1.h"
+#include "shell/platform_services.h"
 #include "symbol/category_symbol.h"
 #include "text/file_names.h"
 #include "text/windows1252.h"
@@ -119,29 +123,56 @@ bool fileExists(const std::filesystem::path& name) {
 void TForm1::ladenBtnClick(Control&) {
   OpenDialog.setFileName({});
   if (!OpenDialog.execute()) return;
-  const std::filesystem::path fileName = OpenDialog.fileName();
+  KategorieOeffnen(*this);
+}
+
+void KategorieOeffnen(TForm1& form) {
+  const std::filesystem::path fileName = form.OpenDialog.fileName();
   const std::string categoryName = categoryNameOf(fileName);
   LoadedText text = readCategoryFile(fileName);
+  // GPX, KML and tables are read whole before the window changes, so that a bad one changes nothing.
+  std::optional<ImportedCategory> imported = importedCategory(shownName(fileName), text.view());
 
-  Memo.lines().clear();
-  ObjektCB.setItemIndex(-1);
-  ObjektCB.setText({});
-  neuObjBtn.setEnabled(true);
-  Standort1GB.setVisible(true);
-  Standort2GB.setVisible(false);
-  Standort3GB.setVisible(false);
-  RadioButton1.setChecked(true);
-  Memo.lines().assign(std::move(text));
-  KategorieEd.setText(categoryName);
-  ObjektCB.setText(ZeileAnzeigen(*this, Memo.lines().line(0)));
-  loeschenBtn.setEnabled(true);
-  aendernBtn.setVisible(true);
+  form.Memo.lines().clear();
+  form.journal.linesCleared();
+  form.ObjektCB.setItemIndex(-1);
+  form.ObjektCB.setText({});
+  form.neuObjBtn.setEnabled(true);
+  form.Standort1GB.setVisible(true);
+  form.Standort2GB.setVisible(false);
+  form.Standort3GB.setVisible(false);
+  form.RadioButton1.setChecked(true);
+  if (imported) {
+    form.journal.linesOpened(imported->text);
+    form.Memo.lines().assignText(imported->text);
+  } else {
+    form.journal.linesOpened(text.view());
+    form.Memo.lines().assign(std::move(text));
+  }
+  form.KategorieEd.setText(categoryName);
+  form.ObjektCB.setText(ZeileAnzeigen(form, form.Memo.lines().line(0)));
+  form.loeschenBtn.setEnabled(true);
+  form.aendernBtn.setVisible(true);
   // The selector's entries follow the line list on their own; only the selection is left to set.
-  if (Memo.lines().count() > 0) ObjektCB.setItemIndex(1);
+  if (form.Memo.lines().count() > 0) form.ObjektCB.setItemIndex(1);
+
+  if (imported) {
+    // Points from another program make a category that is not saved yet; they have no symbol file.
+    form.speichernBtn.setEnabled(true);
+    form.application().platform().showMessage(form.application().title(), importReport(*imported));
+    return;
+  }
 
   // The dialog made the file's folder the current one, so the symbol is looked for beside it.
-  const std::filesystem::path symbolName = fileSystemPath(KategorieEd.text() + ".bmp");
-  if (fileExists(symbolName)) loadSymbolFile(*this, symbolName);
+  const std::filesystem::path symbolName = fileSystemPath(form.KategorieEd.text() + ".bmp");
+  if (fileExists(symbolName)) loadSymbolFile(form, symbolName);
+}
+
+void StartdateiOeffnen(TForm1& form, const std::filesystem::path& fileName) {
+  form.application().dispatch([&] {
+    form.OpenDialog.confirm(fileName);
+    KategorieOeffnen(form);
+  });
 }
 
 void KategorieSpeichern(TForm1& form) {
@@ -149,6 +180,12 @@ void KategorieSpeichern(TForm1& form) {
   if (!form.SaveDialog.execute()) return;
   const std::filesystem::path fileName =
       withDefaultExtension(form.SaveDialog.fileName(), form.SaveDialog.defaultExtension());
+  if (const auto kind = exportKindOf(fileName)) {
+    // A copy for other programs: the category itself stays unsaved, and no symbol file goes with it.
+    const auto leftOut = exportCategory(form.Memo.lines(), form.KategorieEd.text(), *kind, fileName);
+    if (!leftOut.empty()) form.application().platform().showMessage(form.application().title(), exportReport(leftOut));
+    return;
+  }
   // Both files are written under one lock on their folder, so that two programs saving the same
   // category at once leave the category file and the symbol file of one of them, never a mix.
   const FolderLock lock(fileName.parent_path(), kLockPatience);

@@ -17,6 +17,8 @@ namespace {
 constexpr int kSignificandBits = 64;  // the 80-bit extended type keeps 64 bits, the leading one included
 constexpr int kDegreeDigits = 15;
 constexpr std::size_t kDegreeDecimals = 5;
+// Longer texts are no coordinate; the limit also keeps the conversion far from overflowing.
+constexpr std::size_t kMaxPlainNumberLength = 64;
 
 [[noreturn]] void failNumber(std::string_view text) {
   throw Failure(fillMessage("'%s' ist kein gültiger Gleitkommawert", std::string(text)));
@@ -123,6 +125,26 @@ long double readNumber(std::string_view text) {
   // Underflow gives the nearest value (zero or subnormal) and stands; overflow has no nearest value.
   if (stop != normal.c_str() + normal.size() || std::isinf(value)) failNumber(text);
   return value;
+}
+
+std::optional<long double> readPlainDecimal(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  if (text.empty() || text.size() > kMaxPlainNumberLength) return std::nullopt;
+  std::size_t at = text.front() == '-' || text.front() == '+' ? 1 : 0;
+  bool digit = false;
+  bool mark = false;
+  for (; at < text.size(); ++at) {
+    if (isDigit(text[at])) {
+      digit = true;
+    } else if (text[at] == '.' && !mark) {
+      mark = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digit) return std::nullopt;
+  return readNumber(text);
 }
 
 std::int32_t readWholeNumber(std::string_view text) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,11 @@
 // at most one "." among them (a lone "." is 0), an optional exponent ("E" or "e", sign, digits).
 // Anything else fails with "'%s' ist kein gültiger Gleitkommawert".
 long double readNumber(std::string_view text);
+
+// A decimal number as GPX, KML and tables write it: blanks around it, an optional sign, digits with at
+// most one "." among them, no exponent, at most 64 characters. Nothing for any other text: a check
+// that never fails.
+std::optional<long double> readPlainDecimal(std::string_view text);
 
 // Reads a whole number: optional blanks before, an optional sign, digits only, within 32 bits.
 // Anything else fails with "'%s' ist kein gültiger Integerwert".

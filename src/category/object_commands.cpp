@@ -32,6 +32,7 @@ void ObjektlisteAufbauen(TForm1& form) {
 void TForm1::neuBtnClick(Control&) {
   KategorieEd.setText({});
   Memo.lines().clear();
+  journal.linesCleared();
   ObjektlisteAufbauen(*this);
   clearFields({&KommentarEd, &LGEd, &BGEd, &StrasseEd, &NrEd, &PLZEd, &OrtEd});
   KategorieEd.setFocus();
@@ -65,6 +66,7 @@ void TForm1::einfuegenBtnClick(Control&) {
   std::string line = ZeileBilden(*this);
   // The new last entry comes with the line: its name is the selector's text, which composing made comma-free.
   Memo.lines().append(std::move(line));
+  journal.lineAppended(Memo.lines().line(Memo.lines().count() - 1));
   // Only the text goes back to the marker; after a typed name no entry stays selected.
   ObjektCB.setText(kNeuMarker);
   clearFields({&KommentarEd, &LGEd, &BGEd, &lgGrdEd, &lgMinEd, &lgSecEd, &brGrdEd, &brminEd, &brSecEd, &StrasseEd,
@@ -77,13 +79,19 @@ void TForm1::einfuegenBtnClick(Control&) {
 
 void TForm1::aendernBtnClick(Control&) {
   std::string line = ZeileBilden(*this);
-  if (const int k = selectedLine(*this); k >= 0) Memo.lines().replace(k, std::move(line));
+  if (const int k = selectedLine(*this); k >= 0) {
+    Memo.lines().replace(k, std::move(line));
+    journal.lineReplaced(k, Memo.lines().line(k));
+  }
   // Modified even when nothing was selected: the command ran to its end.
   speichernBtn.setEnabled(true);
 }
 
 void TForm1::loeschenBtnClick(Control&) {
-  if (const int k = selectedLine(*this); k >= 0) Memo.lines().remove(k);
+  if (const int k = selectedLine(*this); k >= 0) {
+    Memo.lines().remove(k);
+    journal.lineRemoved(k);
+  }
   speichernBtn.setEnabled(true);
   // The first object is shown and selected afterwards, wherever the deleted one stood.
   ZeileAnzeigen(*this, Memo.lines().line(0));

@@ -58,6 +58,15 @@ std::string_view lineName(std::string_view line) {
   return comma == std::string_view::npos ? std::string_view() : line.substr(0, comma);
 }
 
+std::array<std::string_view, 8> lineFields(std::string_view line) {
+  std::array<std::string_view, 8> fields;
+  std::string_view rest = line;
+  for (std::size_t i = 0; i + 1 < fields.size(); ++i) fields[i] = takeField(rest);
+  // Whatever is left, commas included, is the house number.
+  fields.back() = rest;
+  return fields;
+}
+
 std::string ZeileBilden(TForm1& form) {
   cleanCommas(form.ObjektCB);
   cleanCommas(form.KommentarEd);
@@ -104,16 +113,7 @@ std::string ZeileAnzeigen(TForm1& form, std::string_view line) {
   form.Standort3GB.setVisible(false);
   form.RadioButton1.setChecked(true);
 
-  std::string_view rest = line;
-  const std::string_view name = takeField(rest);
-  const std::string_view comment = takeField(rest);
-  const std::string_view longitude = takeField(rest);
-  const std::string_view latitude = takeField(rest);
-  const std::string_view postcode = takeField(rest);
-  const std::string_view town = takeField(rest);
-  const std::string_view street = takeField(rest);
-  // Whatever is left, commas included, is the house number.
-  const std::string_view number = rest;
+  const auto [name, comment, longitude, latitude, postcode, town, street, number] = lineFields(line);
 
   form.KommentarEd.setText(std::string(comment));
   showCoordinate(longitude, form.laengeCB, "W", "O", form.LGEd);

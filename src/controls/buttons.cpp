@@ -58,6 +58,7 @@ void Picture::setImage(QImage image) {
 
 void Picture::setPicture(QImage image, std::string fileData) {
   fileData_ = std::move(fileData);
+  ++fileDataVersion_;
   setImage(std::move(image));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -60,6 +61,8 @@ class Picture : public Control {
   // The picture together with its file's bytes, which saving writes back as they are.
   void setPicture(QImage image, std::string fileData);
   const std::string& fileData() const { return fileData_; }
+  // Counts the changes of the file's bytes, so that a watcher sees one without comparing them.
+  std::uint64_t fileDataVersion() const { return fileDataVersion_; }
   bool proportional() const { return proportional_; }
 
   std::function<void()> OnClick;
@@ -69,5 +72,6 @@ class Picture : public Control {
  private:
   QImage image_;
   std::string fileData_;
+  std::uint64_t fileDataVersion_ = 0;
   bool proportional_;
 };

@@ -8,6 +8,7 @@
 
 class Container;
 class Form;
+class PopupMenu;
 
 enum class ControlKind {
   Form,
@@ -79,12 +80,18 @@ class Control {
 
   const std::string& hint() const { return hint_; }
   void setHint(std::string hint) { hint_ = std::move(hint); }
+  // What a screen reader calls the control; empty where its caption says it. The hint is its description.
+  const std::string& accessibleName() const { return accessibleName_; }
+  void setAccessibleName(std::string name) { accessibleName_ = std::move(name); }
   bool handCursor() const { return handCursor_; }
   void setHandCursor(bool hand) { handCursor_ = hand; }
   const std::optional<Font>& font() const { return font_; }
   void setFont(Font font) { font_ = std::move(font); }
   const std::optional<Rgb>& color() const { return color_; }
   void setColor(Rgb color) { color_ = color; }
+  // The context menu that a right click on the control (or on a child without one of its own) asks for.
+  PopupMenu* popupMenu() const { return popupMenu_; }
+  void setPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
 
   // The view's hook: told of every change of state, whoever made it.
   void setObserver(std::function<void(Change)> observer) { observer_ = std::move(observer); }
@@ -108,8 +115,10 @@ class Control {
   bool enabled_ = true;
   bool visible_ = true;
   std::string hint_;
+  std::string accessibleName_;
   bool handCursor_ = false;
   std::optional<Font> font_;
   std::optional<Rgb> color_;
+  PopupMenu* popupMenu_ = nullptr;
   std::function<void(Change)> observer_;
 };

@@ -43,6 +43,12 @@ bool EditText::backspace() {
 }
 
 bool EditText::applyEdit(std::string_view edited) {
+  const std::string_view inserted = selectEdited(edited);
+  if (!inserted.empty()) return replaceSelection(inserted);
+  return selLength_ > 0 && backspace();
+}
+
+std::string_view EditText::selectEdited(std::string_view edited) {
   const std::string_view before = text_;
   const std::size_t shorter = std::min(before.size(), edited.size());
   std::size_t prefix = 0;
@@ -51,8 +57,6 @@ bool EditText::applyEdit(std::string_view edited) {
   while (suffix < shorter - prefix && before[before.size() - 1 - suffix] == edited[edited.size() - 1 - suffix]) {
     ++suffix;
   }
-  const std::string_view inserted = edited.substr(prefix, edited.size() - prefix - suffix);
   select(prefix, before.size() - prefix - suffix);
-  if (!inserted.empty()) return replaceSelection(inserted);
-  return selLength_ > 0 && backspace();
+  return edited.substr(prefix, edited.size() - prefix - suffix);
 }

@@ -30,6 +30,9 @@ class EditText {
   // is deleted, or replaced as a paste replaces a selection (maximum length, first line break).
   // Returns whether the text changed.
   bool applyEdit(std::string_view edited);
+  // The first half of applyEdit: selects the part that differs and gives back what the edit put in its
+  // place (a view into `edited`), so that a field can take an insertion as the paste it is.
+  std::string_view selectEdited(std::string_view edited);
 
  private:
   std::string text_;

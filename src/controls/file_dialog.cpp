@@ -11,8 +11,12 @@
 bool FileDialog::execute() {
   const auto chosen = owner_.application().platform().runFileDialog(*this);
   if (!chosen) return false;
-  fileName_ = *chosen;
+  confirm(*chosen);
+  return true;
+}
+
+void FileDialog::confirm(std::filesystem::path fileName) {
+  fileName_ = std::move(fileName);
   std::error_code ignored;
   std::filesystem::current_path(fileName_.parent_path(), ignored);
-  return true;
 }

@@ -10,7 +10,8 @@ class FileDialog {
  public:
   enum class Kind { Open, Save, OpenPicture };
 
-  // filter: one description and one pattern, "Description|*.ext".
+  // filter: pairs of a description and its patterns, "Description|*.ext|Other|*.a;*.b"; the first
+  // pair is the one chosen when the dialog opens.
   FileDialog(Form& owner, Kind kind, std::string filter, std::string defaultExtension = {})
       : owner_(owner), kind_(kind), filter_(std::move(filter)), defaultExtension_(std::move(defaultExtension)) {}
 
@@ -26,6 +27,9 @@ class FileDialog {
   // Shows the dialog modally. On confirmation the file name becomes the chosen file's full path and
   // the process's current folder becomes that file's folder; on cancel nothing changes.
   bool execute();
+  // As if the user had confirmed this file in the dialog: the file name becomes it and the process's
+  // current folder becomes its folder.
+  void confirm(std::filesystem::path fileName);
 
  private:
   Form& owner_;

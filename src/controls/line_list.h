@@ -23,6 +23,8 @@ class LoadedText {
   void expect(std::size_t bytes) { splitter_.expect(bytes); }
   // Everything that can fail before a line list takes the text: afterwards taking it cannot fail.
   void finish();
+  // The bytes taken, once finished; valid as long as this text or the line list that took it lives.
+  std::string_view view() const { return bytes_.view(); }
 
  private:
   friend class LineList;

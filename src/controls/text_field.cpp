@@ -67,15 +67,25 @@ void TextField::typeText(const std::string& text) {
 
 void TextField::paste(const std::string& text) {
   if (!acceptsUserInput()) return;
-  dispatch([&] {
-    if (edit_.replaceSelection(text)) changed();
-  });
+  dispatch([&] { pasteOverSelection(text); });
+}
+
+void TextField::pasteOverSelection(std::string text) {
+  bool handled = false;
+  if (OnPaste) OnPaste(text, handled);
+  if (!handled && edit_.replaceSelection(text)) changed();
 }
 
 void TextField::editText(const std::string& text) {
   if (!acceptsUserInput() || text == edit_.text()) return;
   dispatch([&] {
-    if (edit_.applyEdit(text)) changed();
+    // What the toolkit inserted on its own (its context menu's paste, say) is a paste like any other.
+    const std::string inserted(edit_.selectEdited(text));
+    if (!inserted.empty()) {
+      pasteOverSelection(inserted);
+    } else if (edit_.selectionLength() > 0 && edit_.backspace()) {
+      changed();
+    }
   });
 }
 

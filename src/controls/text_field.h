@@ -22,13 +22,16 @@ class TextField : public Control {
   std::function<void()> OnChange;
   // Raised for each typed character before it reaches the text; setting it to 0 drops it.
   std::function<void(char& key)> OnKeyPress;
+  // Raised for each paste before the text is inserted; it may change the text, or take the paste over
+  // by setting `handled`.
+  std::function<void(std::string& text, bool& handled)> OnPaste;
 
   // User actions; they do nothing while the field does not accept input.
   void select(std::size_t start, std::size_t length);
   // A typed character: printable, Backspace (8), or Ctrl+C, Ctrl+V, Ctrl+X (3, 22, 24). Tab (9) does nothing.
   void typeChar(char key);
   void typeText(const std::string& text);
-  // Pasting through the context menu: no key press; cut to the maximum length.
+  // Pasting through the context menu: no key press; cut to the maximum length, unless OnPaste took it.
   void paste(const std::string& text);
   // An edit the toolkit made on its own (the Delete key, undo, say): the text it left, taken as a
   // deletion or a paste, never as a raw text. No key press.
@@ -36,6 +39,7 @@ class TextField : public Control {
 
  private:
   void changed();
+  void pasteOverSelection(std::string text);
   void focusedByProgram() override;
 
   EditText edit_;

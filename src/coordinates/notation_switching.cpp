@@ -1,10 +1,6 @@
 // Switching the coordinate notation, converting the values of the showing panel.
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
 #include <string>
 
-#include "category/number_text.h"
 #include "coordinates/coordinate_texts.h"
 #include "shell/form1.h"
 
@@ -39,61 +35,31 @@ void enterPanel(TForm1& f, const PanelParts& source, const PanelParts& target) {
   target.latitude.setText(source.latitude.text());
 }
 
-std::string wholeText(double whole) {
-  // Only a pasted exponent can make minutes this large; they are written, not wrapped.
-  if (std::fabs(whole) < 0x1p62) return writeWholeNumber(static_cast<std::int64_t>(whole));
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, "%.0f", whole);
-  return buffer;
-}
-
-// Minutes split into whole minutes and seconds with two decimals. The minutes arrive already rounded
-// to double: taking the whole part of the extended value instead turns 13.7 into 41' 60.00".
-void writeMinutesSeconds(double minutes, TextField& minutesField, TextField& secondsField) {
-  const double whole = std::trunc(minutes);
-  const double seconds = static_cast<double>((static_cast<long double>(minutes) - whole) * 60);
-  minutesField.setText(wholeText(whole));
-  secondsField.setText(writeFixed(seconds, 2));
-}
-
-struct DegreesMinutes {
-  std::int32_t degrees;
-  double minutes;
-};
-
-// Whole degrees from the text before the "." (all of it without one, 0 with nothing before it),
-// read before the value, so that an invalid whole part is the failure reported.
-DegreesMinutes splitDecimal(const std::string& text) {
-  const std::size_t mark = text.find('.');
-  const std::int32_t degrees = mark == 0 ? 0 : readWholeNumber(std::string_view(text).substr(0, mark));
-  const long double value = readNumber(text);
-  return {degrees, static_cast<double>((value - degrees) * 60)};
-}
-
 void decimalToDms(const TextField& decimal, TextField& degrees, TextField& minutes, TextField& seconds) {
   if (decimal.text().empty()) return;
-  const DegreesMinutes parts = splitDecimal(decimal.text());
-  degrees.setText(writeWholeNumber(parts.degrees));
-  writeMinutesSeconds(parts.minutes, minutes, seconds);
+  DmsTexts texts = dmsOfDecimal(decimal.text());
+  degrees.setText(std::move(texts.degrees));
+  minutes.setText(std::move(texts.minutes));
+  seconds.setText(std::move(texts.seconds));
 }
 
 void decimalToDm(const TextField& decimal, TextField& degrees, TextField& minutes) {
   if (decimal.text().empty()) return;
-  const DegreesMinutes parts = splitDecimal(decimal.text());
-  degrees.setText(writeWholeNumber(parts.degrees));
-  minutes.setText(writeFixed(parts.minutes, 4));
+  DmTexts texts = dmOfDecimal(decimal.text());
+  degrees.setText(std::move(texts.degrees));
+  minutes.setText(std::move(texts.minutes));
 }
 
 void dmsToDm(const TextField& minutes, const TextField& seconds, TextField& decimalMinutes) {
   if (seconds.text().empty()) return;
-  const long double m = readNumber(minutes.text());
-  const long double s = readNumber(seconds.text());
-  decimalMinutes.setText(writeFixed(static_cast<double>(m + s / 60), 4));
+  decimalMinutes.setText(dmMinutesOf(minutes.text(), seconds.text()));
 }
 
 void dmToDms(const TextField& decimalMinutes, TextField& minutes, TextField& seconds) {
   if (decimalMinutes.text().empty()) return;
-  writeMinutesSeconds(static_cast<double>(readNumber(decimalMinutes.text())), minutes, seconds);
+  DmsTexts texts = dmsMinutesOf(decimalMinutes.text());
+  minutes.setText(std::move(texts.minutes));
+  seconds.setText(std::move(texts.seconds));
 }
 
 // Both texts are computed before either field changes, so a failing latitude leaves the decimal

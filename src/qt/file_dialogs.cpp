@@ -1,4 +1,4 @@
-// File dialogs: one filter, a pre-filled name, no question before replacing, a preview for pictures.
+// File dialogs: their filters, a pre-filled name, no question before replacing, a preview for pictures.
 #include "qt/file_dialogs.h"
 
 #include <QDir>
@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "controls/file_dialog.h"
@@ -27,6 +28,15 @@ QString qtNameFilter(const QString& filter) {
   return description + " (" + pattern + ")";
 }
 
+QStringList qtNameFilters(const QString& filter) {
+  const QStringList parts = filter.split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    filters << qtNameFilter(parts[i] + "|" + QString(parts[i + 1]).replace(';', ' '));
+  }
+  return filters;
+}
+
 namespace {
 
 // The picture as choosing it would load it, or a null image: read the way the program reads
@@ -37,6 +47,13 @@ QImage previewOf(const QString& path) {
   } catch (const Failure&) {
     return {};
   }
+}
+
+// The pattern "*.gpx" of a name filter "GPX-Datei (*.gpx)": its extension, "gpx".
+QString extensionOf(const QString& nameFilter) {
+  const auto open = nameFilter.lastIndexOf('(');
+  const QString first = nameFilter.mid(open + 1).section(QRegularExpression("[ )]"), 0, 0);
+  return first.startsWith("*.") ? first.mid(2) : QString();
 }
 
 // The preview beside the file list: the selected picture and its size in pixels.
@@ -82,7 +99,7 @@ QString runQtFileDialog(QWidget* owner, const FileDialog& model) {
   QFileDialog dialog(owner);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setDirectory(QDir::current());
-  dialog.setNameFilter(qtNameFilter(toQString(model.filter())));
+  dialog.setNameFilters(qtNameFilters(toQString(model.filter())));
   switch (model.kind()) {
     case FileDialog::Kind::Open:
       // A typed name of a file that does not exist is taken; reading it then fails with a message.
@@ -94,6 +111,9 @@ QString runQtFileDialog(QWidget* owner, const FileDialog& model) {
       dialog.setFileMode(QFileDialog::AnyFile);
       dialog.setOption(QFileDialog::DontConfirmOverwrite);
       dialog.setDefaultSuffix(toQString(model.defaultExtension()));
+      // A name typed without an extension gets the one of the kind chosen in the filter list.
+      QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                       [&dialog](const QString& nameFilter) { dialog.setDefaultSuffix(extensionOf(nameFilter)); });
       break;
     case FileDialog::Kind::OpenPicture:
       dialog.setAcceptMode(QFileDialog::AcceptOpen);

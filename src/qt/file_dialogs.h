@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <filesystem>
 
 class FileDialog;
@@ -16,3 +17,5 @@ std::filesystem::path fromQtPath(const QString& path);
 
 // "Description|*.ext" as a Qt name filter, "Description (*.ext)".
 QString qtNameFilter(const QString& filter);
+// "Description|*.a|Other|*.b;*.c" as Qt name filters, "Description (*.a)" and "Other (*.b *.c)".
+QStringList qtNameFilters(const QString& filter);

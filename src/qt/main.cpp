@@ -1,6 +1,8 @@
-// Start-up: the application, the main window and the hidden help window, then the event loop.
+// Start-up: the command line, the application, the main window and the hidden help window, then the event loop.
 #include <QApplication>
 
+#include "qt/command_line.h"
+#include "qt/program_end.h"
 #include "qt/qt_looks.h"
 #include "qt/qt_platform.h"
 #include "qt/qt_text.h"
@@ -9,8 +11,15 @@
 #include "shell/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
+#include "shell/recovery.h"
 
 int main(int argc, char* argv[]) {
+  // Read before Qt starts, so that --help and --version answer without a display.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const CommandLine commandLine = readCommandLine(arguments);
+  if (commandLine.action != CommandLine::Action::Run) return answerWithoutWindow(commandLine);
+
   QApplication qtApplication(argc, argv);
   prepareApplication(qtApplication);
 
@@ -18,6 +27,7 @@ int main(int argc, char* argv[]) {
   Application application(applicationTitle(fromQStringLossy(QString::fromLocal8Bit(argv[0]))), platform);
   QApplication::setApplicationName(toQString(application.title()));
   QApplication::setWindowIcon(programIcon());
+  QGuiApplication::setDesktopFileName(PINWERK_APP_ID);
 
   THilfeForm hilfeForm(application);
   TForm1 form1(application, hilfeForm);
@@ -26,6 +36,13 @@ int main(int argc, char* argv[]) {
   WindowView helpWindow(hilfeForm);
 
   mainWindow.window()->show();
+  startRecovery(form1, recoveryStateFolder());
   form1.KategorieEd.setFocus();
-  return QApplication::exec();
+  // Work offered back and taken is modified: opening the named file would drop it without a question.
+  if (commandLine.file && !form1.speichernBtn.enabled()) openNamedFile(form1, *commandLine.file);
+  const ProgramEnd programEnd(form1);
+  const int result = QApplication::exec();
+  // Closed by the user, after the close query offered to save: nothing is left to offer back.
+  if (form1.closed() && !programEnd.requested()) form1.journal.discard();
+  return result;
 }

@@ -132,11 +132,8 @@ void ModelLineEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ModelLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+  // The menu's own paste arrives as the toolkit's edit, which the field takes as a paste.
   QMenu* menu = createStandardContextMenu();
-  if (QAction* paste = menu->findChild<QAction*>("edit-paste")) {
-    disconnect(paste, &QAction::triggered, nullptr, nullptr);
-    connect(paste, &QAction::triggered, this, [this] { pasteText(QGuiApplication::clipboard()->text()); });
-  }
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }

@@ -1,4 +1,4 @@
-// Qt's dialogs, message box, desktop services and clipboard behind the platform interface.
+// Qt's dialogs, message boxes, desktop services and clipboard behind the platform interface.
 #include "qt/qt_platform.h"
 
 #include <QClipboard>
@@ -21,6 +21,20 @@ void QtPlatform::showFailure(const std::string& title, const std::string& text) 
   QMessageBox box(QMessageBox::Critical, toQString(title), toQString(text), QMessageBox::Ok, owner_);
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
+}
+
+void QtPlatform::showMessage(const std::string& title, const std::string& text) {
+  QMessageBox box(QMessageBox::Information, toQString(title), toQString(text), QMessageBox::Ok, owner_);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+bool QtPlatform::askYesNo(const std::string& title, const std::string& question) {
+  QMessageBox box(QMessageBox::Question, toQString(title), toQString(question), QMessageBox::Yes | QMessageBox::No,
+                  owner_);
+  box.setDefaultButton(QMessageBox::Yes);
+  box.setWindowModality(Qt::ApplicationModal);
+  return box.exec() == QMessageBox::Yes;
 }
 
 void QtPlatform::openWebAddress(const std::string& address) {

@@ -12,6 +12,8 @@ class QtPlatform : public PlatformServices {
 
   std::optional<std::filesystem::path> runFileDialog(const FileDialog& dialog) override;
   void showFailure(const std::string& title, const std::string& text) override;
+  void showMessage(const std::string& title, const std::string& text) override;
+  bool askYesNo(const std::string& title, const std::string& question) override;
   void openWebAddress(const std::string& address) override;
   std::optional<std::string> clipboardText() override;
   void setClipboardText(const std::string& text) override;

@@ -1,8 +1,9 @@
-// Setting up Qt for the program: Qt's German translations and a style whose list pop-up stays fast.
+// Setting up Qt for the program: Qt's German translations, no settings file, and a style whose list pop-up stays fast.
 #include "qt/start_up.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QSettings>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -11,6 +12,11 @@ void prepareApplication(QApplication& application) {
   auto* translator = new QTranslator(&application);
   if (translator->load("qtbase_de", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(translator);
+  }
+  // Qt's file dialog keeps its folder history in a settings file of Qt's own. The program remembers
+  // nothing, so settings lead where no file can be made; nothing is read from there either.
+  for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+    QSettings::setPath(format, QSettings::UserScope, "/dev/null");
   }
   // The Windows style opens a combo box's list as a plain list view, fast with a million entries.
   if (QStyle* style = QStyleFactory::create("Windows")) QApplication::setStyle(style);

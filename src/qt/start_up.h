@@ -1,4 +1,5 @@
-// What the application needs before its first window: German texts for Qt's own dialogs, and the style.
+// What the application needs before its first window: German texts for Qt's own dialogs, no settings
+// file, and the style.
 #pragma once
 
 class QApplication;

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,7 +25,9 @@
 #include "controls/container.h"
 #include "controls/form.h"
 #include "controls/multi_line_text.h"
+#include "controls/popup_menu.h"
 #include "controls/text_field.h"
+#include "qt/accessible_combo_box.h"
 #include "qt/item_list_model.h"
 #include "qt/model_line_edit.h"
 #include "qt/picture_widget.h"
@@ -146,7 +149,17 @@ void bindCommon(Control& control, QWidget* widget) {
   widget->setGeometry(control.bounds().left, control.bounds().top, control.bounds().width, control.bounds().height);
   widget->setEnabled(control.enabled());
   widget->setVisible(control.visible());
-  if (!control.hint().empty()) widget->setToolTip(toQString(control.hint()));
+  if (!control.hint().empty()) {
+    widget->setToolTip(toQString(control.hint()));
+    widget->setAccessibleDescription(toQString(control.hint()));
+  }
+  if (!control.accessibleName().empty()) {
+    widget->setAccessibleName(toQString(control.accessibleName()));
+    // A combo box's edit part is the same field.
+    if (auto* box = qobject_cast<QComboBox*>(widget); box != nullptr && box->lineEdit() != nullptr) {
+      box->lineEdit()->setAccessibleName(toQString(control.accessibleName()));
+    }
+  }
   if (control.handCursor()) widget->setCursor(Qt::PointingHandCursor);
   applyLooks(control, widget);
 }
@@ -309,6 +322,24 @@ QWidget* makePanel(Panel& panel, QWidget* parent) {
   return frame;
 }
 
+// A right click on the control, or on a child that has no menu of its own, asks the model for the
+// menu; it shows the entries the window left visible, and none at all when it left none.
+void attachPopupMenu(PopupMenu& menu, QWidget* widget) {
+  widget->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(widget, &QWidget::customContextMenuRequested, widget, [&menu, widget](const QPoint& at) {
+    menu.popUp();
+    const std::vector<MenuItem*> items = menu.visibleItems();
+    if (items.empty()) return;
+    auto* popup = new QMenu(widget);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    for (MenuItem* item : items) {
+      QAction* action = popup->addAction(toQString(item->caption()));
+      QObject::connect(action, &QAction::triggered, widget, [&menu, item] { menu.choose(*item); });
+    }
+    popup->popup(widget->mapToGlobal(at));
+  });
+}
+
 // The tab order of the window: each parent's controls by their position, group boxes entered in place.
 void collectTabOrder(const Container& container, std::vector<const Control*>& order) {
   std::vector<const Control*> children(container.children().begin(), container.children().end());
@@ -327,6 +358,7 @@ void collectTabOrder(const Container& container, std::vector<const Control*>& or
 }  // namespace
 
 WindowView::WindowView(Form& form) : form_(form), window_(new ModelWindow(form)) {
+  installAccessibleComboBoxes();
   applyLooks(form, window_);
   window_->setWindowTitle(toQString(form.caption()));
   window_->setWindowIcon(programIcon());
@@ -421,6 +453,7 @@ void WindowView::build(Control& control, QWidget* parent) {
   QWidget* widget = makeWidget(control, parent);
   if (widget == nullptr) return;
   bindCommon(control, widget);
+  if (PopupMenu* menu = control.popupMenu()) attachPopupMenu(*menu, widget);
   widgets_[&control] = widget;
   controls_[widget] = &control;
   if (auto* container = dynamic_cast<Container*>(&control)) {

@@ -1,6 +1,8 @@
 // The application title, the failure report and the one dispatch every handler runs in.
 #include "shell/application.h"
 
+#include <optional>
+
 #include "shell/failure.h"
 #include "shell/platform_services.h"
 #include "text/windows1252.h"
@@ -18,17 +20,17 @@ void Application::dispatch(const std::function<void()>& event) {
     Depth(const Depth&) = delete;
     Depth& operator=(const Depth&) = delete;
   };
-  std::string failed;
+  std::optional<std::string> failed;
   {
     const Depth outermost(depth_);
     try {
       event();
-      return;
     } catch (const Failure& failure) {
       failed = failure.message();
     }
   }
-  reportFailure(failed);
+  if (OnEventEnd) OnEventEnd();
+  if (failed) reportFailure(*failed);
 }
 
 void Application::reportFailure(const std::string& message) {

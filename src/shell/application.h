@@ -21,6 +21,10 @@ class Application {
 
   void reportFailure(const std::string& message);
 
+  // Runs at the end of every window event's handlers, before a failure is shown: what they changed
+  // is whole by then.
+  std::function<void()> OnEventEnd;
+
  private:
   std::string title_;
   PlatformServices& platform_;

@@ -1,6 +1,10 @@
 // The main window's controls in their start state, their looks, and the wiring of events to handlers.
 #include "shell/form1.h"
 
+#include <string_view>
+#include <utility>
+
+#include "shell/application.h"
 #include "shell/home_page.h"
 #include "symbol/default_symbol.h"
 #include "text/windows1252.h"
@@ -94,9 +98,13 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
       loeschenBtn(*this, "loeschenBtn", {216, 264, 105, 25}, 14, de("Löschen"), "loeschen"),
       endeBtn(*this, "endeBtn", {325, 264, 65, 25}, 8, "Ende", "ende"),
       Image1(*this, "Image1", {392, 240, 49, 49}, false),
-      OpenDialog(*this, FileDialog::Kind::Open, "Destinator-Favorit|*.csv"),
-      SaveDialog(*this, FileDialog::Kind::Save, "Destinator-Favorit|*.csv", "csv"),
+      OpenDialog(*this, FileDialog::Kind::Open,
+                 de("Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml|Tabelle mit Kopfzeile|*.csv;*.txt|"
+                    "Alle unterstützten Dateien|*.csv;*.txt;*.gpx;*.kml")),
+      SaveDialog(*this, FileDialog::Kind::Save, "Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml", "csv"),
       Symbol_laden(*this, FileDialog::Kind::OpenPicture, "Bitmaps (*.bmp)|*.bmp"),
+      KarteZeigenItem("Auf Karte zeigen"),
+      KoordinatenPopup(*this, {&KarteZeigenItem}),
       hilfeForm_(hilfeForm) {
   Panel1.setEnabled(false);
   symbol.setHandCursor(true);
@@ -108,6 +116,7 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
   }
   Standort2GB.setVisible(false);
   Standort3GB.setVisible(false);
+  for (GroupBox* panel : {&Standort1GB, &Standort2GB, &Standort3GB}) panel->setPopupMenu(&KoordinatenPopup);
 
   neuBtn.setHint("Neue Kategorie erstellen");
   neuObjBtn.setHint("Neues Objekt erstellen");
@@ -129,7 +138,50 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
   Memo.setVisible(false);
 
   setLooks();
+  nameForListeners();
   wireEvents();
+}
+
+// The names a screen reader speaks: each field's label, with its part where a label covers several
+// fields, and the notation where the same field stands in more than one coordinate panel, so that no
+// two fields share a name. Buttons, radio buttons and labels are called by their captions.
+void TForm1::nameForListeners() {
+  const std::pair<Control*, std::string_view> names[] = {
+      {&KategorieEd, "Kategorie"},
+      {&Panel1, "Rahmen des Kategorie-Symbols"},
+      {&symbol, "Kategorie-Symbol"},
+      {&ObjektCB, "Objekt"},
+      {&KommentarEd, "Kommentar"},
+      {&Standort1GB, "Koordinaten dezimal"},
+      {&LGEd, "Längengrad"},
+      {&laengeCB, "Hemisphäre Länge"},
+      {&BGEd, "Breitengrad"},
+      {&breiteCB, "Hemisphäre Breite"},
+      {&Standort2GB, "Koordinaten in Grad, Minuten und Sekunden"},
+      {&lgGrdEd, "Längengrad, Grad"},
+      {&lgMinEd, "Längengrad, Minuten"},
+      {&lgSecEd, "Längengrad, Sekunden"},
+      {&laenge1CB, "Hemisphäre Länge (Grad, Minuten, Sekunden)"},
+      {&brGrdEd, "Breitengrad, Grad"},
+      {&brminEd, "Breitengrad, Minuten"},
+      {&brSecEd, "Breitengrad, Sekunden"},
+      {&breite1CB, "Hemisphäre Breite (Grad, Minuten, Sekunden)"},
+      {&Standort3GB, "Koordinaten in Grad und Dezimalminuten"},
+      {&lg1GrdEd, "Längengrad, Grad (Dezimalminuten)"},
+      {&lg1MinEd, "Längengrad, Dezimalminuten"},
+      {&laenge2CB, "Hemisphäre Länge (Dezimalminuten)"},
+      {&br1GrdEd, "Breitengrad, Grad (Dezimalminuten)"},
+      {&br1MinEd, "Breitengrad, Dezimalminuten"},
+      {&breite2CB, "Hemisphäre Breite (Dezimalminuten)"},
+      {&AdressGB, "Adresse"},
+      {&StrasseEd, "Strasse"},
+      {&NrEd, "Hausnummer"},
+      {&PLZEd, "Postleitzahl"},
+      {&OrtEd, "Ort"},
+      {&Image1, "Logo, öffnet die Homepage"},
+      {&Memo, "Objektzeilen"},
+  };
+  for (const auto& [control, name] : names) control->setAccessibleName(de(name));
 }
 
 void TForm1::setLooks() {
@@ -150,7 +202,13 @@ void TForm1::setLooks() {
   }
 }
 
+JournalState TForm1::journalState() const {
+  return {KategorieEd.text(), symbol.fileData(), symbol.fileDataVersion(), speichernBtn.enabled()};
+}
+
 void TForm1::wireEvents() {
+  // Each event's changes reach the journal whole, also those of a handler that failed half-way.
+  application().OnEventEnd = [this] { journal.commit(journalState()); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(*this, canClose); };
   KategorieEd.OnChange = [this] { KategorieEdChange(KategorieEd); };
   symbol.OnClick = [this] { symbolClick(symbol); };
@@ -189,4 +247,10 @@ void TForm1::wireEvents() {
   lg1MinEd.OnKeyPress = [this](char& key) { lg1MinEdKeyPress(lg1MinEd, key); };
   br1GrdEd.OnKeyPress = [this](char& key) { br1GrdEdKeyPress(br1GrdEd, key); };
   br1MinEd.OnKeyPress = [this](char& key) { br1MinEdKeyPress(br1MinEd, key); };
+  for (TextField* field : {&LGEd, &BGEd, &lgGrdEd, &lgMinEd, &lgSecEd, &brGrdEd, &brminEd, &brSecEd, &lg1GrdEd,
+                           &lg1MinEd, &br1GrdEd, &br1MinEd}) {
+    field->OnPaste = [this, field](std::string& text, bool& handled) { KoordinatenfeldPaste(*field, text, handled); };
+  }
+  KoordinatenPopup.OnPopup = [this] { KoordinatenPopupPopup(KoordinatenPopup); };
+  KarteZeigenItem.OnClick = [this] { KarteZeigenItemClick(KarteZeigenItem); };
 }

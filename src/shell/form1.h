@@ -1,6 +1,7 @@
 // The main window "Favoriten für Destinator PN": one member per control, one method per handler.
 #pragma once
 
+#include "category/recovery_journal.h"
 #include "category/selector_entries.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
@@ -8,6 +9,7 @@
 #include "controls/file_dialog.h"
 #include "controls/form.h"
 #include "controls/multi_line_text.h"
+#include "controls/popup_menu.h"
 #include "controls/text_field.h"
 
 class THilfeForm;
@@ -113,6 +115,14 @@ class TForm1 : public Form {
   FileDialog SaveDialog;
   FileDialog Symbol_laden;
 
+  // The context menu of the three coordinate panels.
+  MenuItem KarteZeigenItem;
+  PopupMenu KoordinatenPopup;
+  // Every change to what saving would write, on the disk while the program runs; idle until started.
+  RecoveryJournal journal;
+  // What the journal keeps besides the lines, as the window holds it now.
+  JournalState journalState() const;
+
   // Handlers.
   void FormCloseQuery(Control& Sender, bool& CanClose);
   void KategorieEdChange(Control& Sender);
@@ -147,10 +157,14 @@ class TForm1 : public Form {
   void lg1MinEdKeyPress(Control& Sender, char& Key);
   void br1GrdEdKeyPress(Control& Sender, char& Key);
   void br1MinEdKeyPress(Control& Sender, char& Key);
+  void KoordinatenfeldPaste(TextField& Sender, std::string& Text, bool& Handled);
+  void KoordinatenPopupPopup(PopupMenu& Sender);
+  void KarteZeigenItemClick(MenuItem& Sender);
 
  private:
   void wireEvents();
   void setLooks();
+  void nameForListeners();
 
   THilfeForm& hilfeForm_;
 };

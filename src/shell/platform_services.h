@@ -17,6 +17,11 @@ class PlatformServices {
   // The failure report's message box: caption, stop icon, one OK button; returns after OK.
   virtual void showFailure(const std::string& title, const std::string& text) = 0;
 
+  // A message box that tells something: caption, information icon, one OK button; returns after OK.
+  virtual void showMessage(const std::string& title, const std::string& text) = 0;
+  // A question with the buttons "Ja" and "Nein", captioned with the application title; true for "Ja".
+  virtual bool askYesNo(const std::string& title, const std::string& question) = 0;
+
   // Asks the desktop to open the address in the default browser; the outcome is not examined.
   virtual void openWebAddress(const std::string& address) = 0;
 

@@ -267,7 +267,7 @@ TEST_F(CategoryFiles, CancelInTheOpenDialogChangesNothing) {
   ASSERT_EQ(platform.dialogCalls.size(), 2u);
   const auto& call = platform.dialogCalls.back();
   EXPECT_EQ(call.kind, FileDialog::Kind::Open);
-  EXPECT_EQ(call.filter, "Destinator-Favorit|*.csv");
+  EXPECT_EQ(call.filter, form.OpenDialog.filter());
   EXPECT_EQ(call.defaultExtension, "");
   EXPECT_EQ(call.fileName, "");
   EXPECT_EQ(form.Memo.lines().text(), "a,A,,,,,,\r\nb,B,,,,,,\r\n");
@@ -433,7 +433,7 @@ TEST_F(CategoryFiles, TheSaveDialogProposesTheCategoryName) {
   ASSERT_EQ(platform.dialogCalls.size(), 1u);
   const auto& call = platform.dialogCalls[0];
   EXPECT_EQ(call.kind, FileDialog::Kind::Save);
-  EXPECT_EQ(call.filter, "Destinator-Favorit|*.csv");
+  EXPECT_EQ(call.filter, form.SaveDialog.filter());
   EXPECT_EQ(call.defaultExtension, "csv");
   EXPECT_EQ(call.fileName, "Essen");
 }

@@ -17,6 +17,7 @@
 
 #include "shell/failure.h"
 #include "support/child_process.h"
+#include "support/little_endian.h"
 #include "support/temp_folder.h"
 #include "symbol/icon_file.h"
 #include "symbol/picture_file.h"
@@ -25,16 +26,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void put16(std::string& out, std::uint32_t v) {
-  out.push_back(static_cast<char>(v & 0xFF));
-  out.push_back(static_cast<char>((v >> 8) & 0xFF));
-}
-
-void put32(std::string& out, std::uint32_t v) {
-  put16(out, v & 0xFFFF);
-  put16(out, v >> 16);
-}
 
 // A 32-bit bitmap picture as an icon holds it: info header, the colours, the mask below them.
 // `statedWidth` and `statedHeight` go into the header as they are (the height there counts the mask).

@@ -265,10 +265,14 @@ TEST_F(MainWindow, EndeIsACloseButtonAndHilfeTheOnlyAccessKey) {
 
 TEST_F(MainWindow, FileDialogsStartWithTheirFiltersAndNoFileName) {
   EXPECT_EQ(form.OpenDialog.kind(), FileDialog::Kind::Open);
-  EXPECT_EQ(form.OpenDialog.filter(), "Destinator-Favorit|*.csv");
+  // The category file comes first; other programs' files follow.
+  EXPECT_EQ(
+      form.OpenDialog.filter(),
+      windows1252::literal("Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml|"
+                           "Tabelle mit Kopfzeile|*.csv;*.txt|Alle unterstützten Dateien|*.csv;*.txt;*.gpx;*.kml"));
   EXPECT_EQ(form.OpenDialog.defaultExtension(), "");
   EXPECT_EQ(form.SaveDialog.kind(), FileDialog::Kind::Save);
-  EXPECT_EQ(form.SaveDialog.filter(), "Destinator-Favorit|*.csv");
+  EXPECT_EQ(form.SaveDialog.filter(), "Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml");
   EXPECT_EQ(form.SaveDialog.defaultExtension(), "csv");
   EXPECT_EQ(form.Symbol_laden.kind(), FileDialog::Kind::OpenPicture);
   EXPECT_EQ(form.Symbol_laden.filter(), "Bitmaps (*.bmp)|*.bmp");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "shell/failure.h"
+#include "support/little_endian.h"
 #include "support/temp_folder.h"
 #include "symbol/bmp_file.h"
 #include "symbol/default_symbol.h"
@@ -37,16 +38,6 @@ struct BmpLayout {
   // The stored value of a pixel: a palette index, or 0xRRGGBB for 24 bits, or the packed 16/32-bit value.
   std::function<std::uint32_t(int x, int y)> value;
 };
-
-void put16(std::string& out, std::uint32_t v) {
-  out.push_back(static_cast<char>(v & 0xFF));
-  out.push_back(static_cast<char>((v >> 8) & 0xFF));
-}
-
-void put32(std::string& out, std::uint32_t v) {
-  put16(out, v & 0xFFFF);
-  put16(out, v >> 16);
-}
 
 std::string makeBmp(const BmpLayout& layout) {
   const bool core = layout.headerSize == 12;

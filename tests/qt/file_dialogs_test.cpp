@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 
 #include "qt/file_dialogs.h"
 #include "qt/qt_platform.h"
+#include "qt/qt_text.h"
 #include "qt/start_up.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
@@ -48,6 +50,32 @@ class FileDialogsTest : public QObject {
     QCOMPARE(qtNameFilter("Bitmaps (*.bmp)|*.bmp"), QString("Bitmaps (*.bmp)"));
   }
 
+  void openDialogOffersTheCategoryFileFirstThenOtherProgramsFiles() {
+    TestWindow window;
+    QCOMPARE(qtNameFilters(toQString(window.form.OpenDialog.filter())),
+             (QStringList{"Destinator-Favorit (*.csv)", "GPX-Datei (*.gpx)", "KML-Datei (*.kml)",
+                          "Tabelle mit Kopfzeile (*.csv *.txt)",
+                          QString::fromUtf8("Alle unterstützten Dateien (*.csv *.txt *.gpx *.kml)")}));
+  }
+
+  // Choosing the GPX filter gives a name typed without an extension ".gpx", so the export follows.
+  void saveDialogGivesTheChosenKindsExtension() {
+    TempFolder folder;
+    TestWindow window;
+    window.form.SaveDialog.setFileName("Ausflug");
+    whenDialogShows([](QFileDialog& dialog) {
+      QCOMPARE(dialog.nameFilters(),
+               (QStringList{"Destinator-Favorit (*.csv)", "GPX-Datei (*.gpx)", "KML-Datei (*.kml)"}));
+      QCOMPARE(dialog.selectedNameFilter(), QString("Destinator-Favorit (*.csv)"));
+      auto* kinds = dialog.findChild<QComboBox*>("fileTypeCombo");
+      kinds->setFocus();
+      QTest::keyClick(kinds, Qt::Key_Down);
+      QCOMPARE(dialog.selectedNameFilter(), QString("GPX-Datei (*.gpx)"));
+      typeNameAndAccept(dialog, "Ausflug");
+    });
+    QVERIFY(runQtFileDialog(nullptr, window.form.SaveDialog).endsWith("/Ausflug.gpx"));
+  }
+
   void saveDialogProposesTheNameAddsCsvAndAsksNothing() {
     TempFolder folder;
     folder.write("Vorhanden.csv", "alt");
@@ -57,7 +85,6 @@ class FileDialogsTest : public QObject {
     QString acceptCaption;
     whenDialogShows([&](QFileDialog& dialog) {
       proposed = dialog.findChild<QLineEdit*>("fileNameEdit")->text();
-      QCOMPARE(dialog.nameFilters(), QStringList{"Destinator-Favorit (*.csv)"});
       QCOMPARE(dialog.defaultSuffix(), QString("csv"));
       QVERIFY(dialog.testOption(QFileDialog::DontConfirmOverwrite));
       acceptCaption = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->text();

@@ -117,7 +117,8 @@ class SideDoorsTest : public QObject {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(form.LGEd.text(), std::string());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(form.LGEd.text(), std::string("8,80717"));
+    // A number of degrees with a decimal comma is pasted with a point; another text keeps its comma.
+    QCOMPARE(form.LGEd.text(), std::string("8.80717"));
     QGuiApplication::clipboard()->setText("53,07582\r\nzweite Zeile");
     clickInto(edit(form.BGEd));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
@@ -126,7 +127,7 @@ class SideDoorsTest : public QObject {
     typeKeys("Bremen");
 
     QTest::mouseClick(widget(form.einfuegenBtn), Qt::LeftButton);
-    QCOMPARE(lines(), std::vector<std::string>{"Rathaus,,8;80717,53;07582,,Bremen,,"});
+    QCOMPARE(lines(), std::vector<std::string>{"Rathaus,,8.80717,53;07582,,Bremen,,"});
   }
 
   void aPasteWindows1252CannotHoldLeavesTheFieldAsItWas() {

@@ -15,3 +15,11 @@ void ScriptedPlatform::showFailure(const std::string& title, const std::string& 
   failureTitles.push_back(title);
   failures.push_back(text);
 }
+
+bool ScriptedPlatform::askYesNo(const std::string&, const std::string& question) {
+  questions.push_back(question);
+  if (questionAnswers_.empty()) throw std::logic_error("a question was asked that the test did not expect");
+  const bool yes = questionAnswers_.front();
+  questionAnswers_.pop_front();
+  return yes;
+}

@@ -1,4 +1,4 @@
-// A stand-in for the platform in tests: scripted dialog answers, recorded failures and browser calls.
+// A stand-in for the platform in tests: scripted dialog answers, recorded messages and browser calls.
 #pragma once
 
 #include <deque>
@@ -22,8 +22,13 @@ class ScriptedPlatform : public PlatformServices {
   // The next file dialog returns this path, or cancels with nothing.
   void answerNextDialog(std::optional<std::filesystem::path> path) { answers_.push_back(std::move(path)); }
 
+  // The next question is answered "Ja" (true) or "Nein" (false).
+  void answerNextQuestion(bool yes) { questionAnswers_.push_back(yes); }
+
   std::optional<std::filesystem::path> runFileDialog(const FileDialog& dialog) override;
+  bool askYesNo(const std::string& title, const std::string& question) override;
   void showFailure(const std::string& title, const std::string& text) override;
+  void showMessage(const std::string& title, const std::string& text) override { messages.push_back({title, text}); }
   void openWebAddress(const std::string& address) override { openedAddresses.push_back(address); }
   std::optional<std::string> clipboardText() override { return clipboard; }
   void setClipboardText(const std::string& text) override { clipboard = text; }
@@ -33,8 +38,15 @@ class ScriptedPlatform : public PlatformServices {
   std::vector<std::string> failures;
   std::vector<std::string> failureTitles;
   std::vector<std::string> openedAddresses;
+  struct Message {
+    std::string title;
+    std::string text;
+  };
+  std::vector<Message> messages;
+  std::vector<std::string> questions;
   std::string clipboard;
 
  private:
   std::deque<std::optional<std::filesystem::path>> answers_;
+  std::deque<bool> questionAnswers_;
 };

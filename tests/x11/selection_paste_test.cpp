@@ -44,10 +44,10 @@ class SelectionPasteTest : public QObject {
     QCOMPARE(keyPresses, 0);
 
     middleClickPaste(edit(form.KommentarEd), "Markt\nplatz");
-    middleClickPaste(edit(form.LGEd), "8,80717");
+    middleClickPaste(edit(form.LGEd), "8,80717");  // degrees with a decimal comma: pasted with a point
     middleClickPaste(edit(form.BGEd), QString::fromUtf8("53.07582 Łódź"));  // refused whole
     QTest::mouseClick(window->view.widget(form.einfuegenBtn), Qt::LeftButton);
-    QCOMPARE(std::string(form.Memo.lines().line(0)), std::string(" === NEU ===Rathaus,Markt,8;80717,,12345,,,"));
+    QCOMPARE(std::string(form.Memo.lines().line(0)), std::string(" === NEU ===Rathaus,Markt,8.80717,,12345,,,"));
   }
 };
 

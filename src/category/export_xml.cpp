@@ -1,0 +1,167 @@
+// GPX and KML written through Qt's stream writer, from the fields of the object lines.
+#include "category/export_xml.h"
+
+#include <QByteArray>
+#include <QXmlStreamWriter>
+#include <cmath>
+
+#include "category/atomic_file.h"
+#include "category/imported_object.h"
+#include "category/number_text.h"
+#include "category/object_labels.h"
+#include "category/object_line.h"
+#include "controls/line_list.h"
+#include "text/windows1252.h"
+
+namespace {
+
+constexpr auto kGpxNamespace = "http://www.topografix.com/GPX/1/1";
+constexpr auto kKmlNamespace = "http://www.opengis.net/kml/2.2";
+// Nine decimals of a degree are a tenth of a millimetre: every digit a user types is kept.
+constexpr int kDegreeDecimals = 9;
+
+std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
+
+// A field's Windows-1252 text for XML, which admits no control character but the tab.
+QString xmlText(std::string_view field) {
+  std::string clean(field);
+  for (char& c : clean) {
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') c = ' ';
+  }
+  return QString::fromStdString(windows1252::toUtf8(clean));
+}
+
+std::string degreesText(long double value) {
+  std::string text = writeFixed(value, kDegreeDecimals);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+// A coordinate field as the window shows it: a "-" anywhere means west or south and the first
+// character is the sign.
+std::optional<long double> coordinateOf(std::string_view field) {
+  const bool negative = field.find('-') != std::string_view::npos;
+  if (negative) field.remove_prefix(1);
+  const auto value = readPlainDecimal(field);
+  if (!value || field.find_first_of("+-") != std::string_view::npos) return std::nullopt;
+  return negative ? -*value : *value;
+}
+
+std::string joined(std::string_view first, std::string_view separator, std::string_view second) {
+  if (first.empty()) return std::string(second);
+  if (second.empty()) return std::string(first);
+  return std::string(first) + std::string(separator) + std::string(second);
+}
+
+struct ExportedObject {
+  QString name;
+  QString comment;
+  QString address;  // "Strasse Nr, PLZ Ort", as far as the fields hold it
+  std::string latitude;
+  std::string longitude;
+};
+
+std::optional<ExportedObject> exportedObject(std::string_view line) {
+  const auto fields = lineFields(line);
+  const auto longitude = coordinateOf(fields[2]);
+  const auto latitude = coordinateOf(fields[3]);
+  if (!longitude || !latitude || std::fabs(*longitude) > 180 || std::fabs(*latitude) > 90) return std::nullopt;
+  const std::string address = joined(joined(fields[6], " ", fields[7]), ", ", joined(fields[4], " ", fields[5]));
+  return ExportedObject{xmlText(fields[0]), xmlText(fields[1]), xmlText(address), degreesText(*latitude),
+                        degreesText(*longitude)};
+}
+
+void writeTextIfAny(QXmlStreamWriter& writer, const char* ns, const char* name, const QString& text) {
+  if (!text.isEmpty()) writer.writeTextElement(ns, name, text);
+}
+
+void writeGpx(QXmlStreamWriter& writer, const QString& categoryName, const std::vector<ExportedObject>& objects) {
+  writer.writeDefaultNamespace(kGpxNamespace);
+  writer.writeStartElement(kGpxNamespace, "gpx");
+  writer.writeAttribute("version", "1.1");
+  writer.writeAttribute("creator", "Pinwerk");
+  if (!categoryName.isEmpty()) {
+    writer.writeStartElement(kGpxNamespace, "metadata");
+    writer.writeTextElement(kGpxNamespace, "name", categoryName);
+    writer.writeEndElement();
+  }
+  for (const ExportedObject& object : objects) {
+    writer.writeStartElement(kGpxNamespace, "wpt");
+    writer.writeAttribute("lat", QString::fromStdString(object.latitude));
+    writer.writeAttribute("lon", QString::fromStdString(object.longitude));
+    writeTextIfAny(writer, kGpxNamespace, "name", object.name);
+    writeTextIfAny(writer, kGpxNamespace, "cmt", object.comment);
+    writeTextIfAny(writer, kGpxNamespace, "desc", object.address);
+    writer.writeEndElement();
+  }
+  writer.writeEndElement();
+}
+
+void writeKml(QXmlStreamWriter& writer, const QString& categoryName, const std::vector<ExportedObject>& objects) {
+  writer.writeDefaultNamespace(kKmlNamespace);
+  writer.writeStartElement(kKmlNamespace, "kml");
+  writer.writeStartElement(kKmlNamespace, "Document");
+  writeTextIfAny(writer, kKmlNamespace, "name", categoryName);
+  for (const ExportedObject& object : objects) {
+    writer.writeStartElement(kKmlNamespace, "Placemark");
+    writeTextIfAny(writer, kKmlNamespace, "name", object.name);
+    writeTextIfAny(writer, kKmlNamespace, "address", object.address);
+    writeTextIfAny(writer, kKmlNamespace, "description", object.comment);
+    writer.writeStartElement(kKmlNamespace, "Point");
+    writer.writeTextElement(kKmlNamespace, "coordinates",
+                            QString::fromStdString(object.longitude + "," + object.latitude));
+    writer.writeEndElement();
+    writer.writeEndElement();
+  }
+  writer.writeEndElement();
+  writer.writeEndElement();
+}
+
+}  // namespace
+
+std::optional<ExportKind> exportKindOf(const std::filesystem::path& fileName) {
+  const std::string name = fileName.filename().string();
+  const auto dot = name.rfind('.');
+  if (dot == std::string::npos) return std::nullopt;
+  std::string extension = name.substr(dot + 1);
+  for (char& c : extension) c = windows1252::toLower(c);
+  if (extension == "gpx") return ExportKind::Gpx;
+  if (extension == "kml") return ExportKind::Kml;
+  return std::nullopt;
+}
+
+std::vector<std::string> exportCategory(const LineList& lines, const std::string& categoryName, ExportKind kind,
+                                        const std::filesystem::path& fileName) {
+  std::vector<ExportedObject> objects;
+  std::vector<std::string> leftOut;
+  for (int k = 0; k < lines.count(); ++k) {
+    if (auto object = exportedObject(lines.line(k))) {
+      objects.push_back(std::move(*object));
+    } else {
+      leftOut.push_back(objectLabel(lineName(lines.line(k)), static_cast<std::size_t>(k) + 1));
+    }
+  }
+
+  QByteArray document;
+  QXmlStreamWriter writer(&document);
+  writer.setAutoFormatting(true);
+  writer.setAutoFormattingIndent(2);
+  writer.writeStartDocument();
+  if (kind == ExportKind::Gpx) {
+    writeGpx(writer, xmlText(categoryName), objects);
+  } else {
+    writeKml(writer, xmlText(categoryName), objects);
+  }
+  writer.writeEndDocument();
+  writeFileAtomically(fileName, [&](const ChunkSink& sink) {
+    sink(std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
+  });
+  return leftOut;
+}
+
+std::string exportReport(const std::vector<std::string>& leftOut) {
+  std::string report = de("Die Kategorie wurde exportiert.");
+  appendLabelList(report, "Ohne gültige Position nicht exportiert:", leftOut);
+  return report;
+}

@@ -1,0 +1,13 @@
+// Reading the points of a GPX file, version 1.0 or 1.1.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "category/imported_object.h"
+
+// The waypoints in file order; only when there are none, the route points and then the track points.
+// Name, comment ("cmt", else "desc") and position; a "desc" that has the shape of a German address
+// fills the address fields instead. Fails with a German message as readXml does.
+std::vector<ImportedObject> readGpx(std::string_view bytes, const std::string& fileName);

@@ -1,0 +1,158 @@
+// The recovery journal: every change to what "Speichern" would write, on the disk as it happens.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class LineList;
+
+// What "Speichern" would write, apart from the lines, as the window holds it: the category name,
+// the symbol file's bytes with the picture's version (to see a change without comparing the
+// bytes), and whether the category is modified.
+struct JournalState {
+  std::string_view name;
+  std::string_view symbol;
+  std::uint64_t symbolVersion = 0;
+  bool modified = false;
+};
+
+// The same, as a journal left it.
+struct RecoveredState {
+  std::string name;
+  std::string symbol;
+  bool modified = false;
+};
+
+// An open file descriptor, closed with its owner.
+class JournalFile {
+ public:
+  JournalFile() = default;
+  explicit JournalFile(int fd) : fd_(fd) {}
+  JournalFile(JournalFile&& other) noexcept : fd_(other.release()) {}
+  JournalFile& operator=(JournalFile&& other) noexcept;
+  JournalFile(const JournalFile&) = delete;
+  JournalFile& operator=(const JournalFile&) = delete;
+  ~JournalFile() { reset(); }
+
+  int get() const { return fd_; }
+  bool valid() const { return fd_ >= 0; }
+  int release();
+  void reset();
+
+ private:
+  int fd_ = -1;
+};
+
+// A journal whose program no longer runs. Finding it takes its lock, so that no other program
+// starting at the same moment offers it too; the lock goes with this object (or with the process).
+class LeftJournal {
+ public:
+  // The newest journal under `stateFolder` that holds unsaved changes and whose program has ended.
+  // Journals of ended programs without unsaved changes are removed on the way; journals of running
+  // programs, and any this program cannot read, are left alone.
+  static std::optional<LeftJournal> findNewest(const std::filesystem::path& stateFolder);
+
+  // The category name and the modified state as the ended program last had them.
+  const RecoveredState& state() const { return state_; }
+
+  // Puts the ended program's lines into `lines` and its name, symbol and modified state into the
+  // result. False when the journal cannot be read back whole; `lines` is then left cleared.
+  bool replay(LineList& lines, RecoveredState& state) const;
+
+  // The answer was "Nein": the journal goes.
+  void remove();
+
+ private:
+  friend class RecoveryJournal;
+  LeftJournal(std::filesystem::path folder, JournalFile lock) : folder_(std::move(folder)), lock_(std::move(lock)) {}
+
+  std::filesystem::path folder_;
+  JournalFile lock_;
+  RecoveredState state_;
+  std::uint64_t newestBase_ = 0;
+};
+
+// The journal of this program. Until it is started it records nothing, so a window without one
+// (tests, benchmarks) behaves exactly as before.
+//
+// The commands report each change of the line list as it happens (the line concerned, never the
+// whole list); at the end of every window event `commit` adds the name, symbol and modified state
+// where they changed, and writes the event's changes as one checksummed record, flushed to the disk
+// (fdatasync) while the category is modified. A record cut short by a crash is not read back, so a
+// restored category is the one after some complete event, never one half-way through.
+//
+// The base: a category read from a file is copied into the journal's folder as it is opened, from
+// the bytes already in memory, and the records that follow refer to that copy. The copy costs one
+// write into the page cache while opening (a few tens of milliseconds at a million objects, beside
+// the several hundred that reading and indexing cost) and nothing while editing; in exchange the
+// journal never depends on the opened file, which may be changed, replaced or removed afterwards
+// and still the category comes back byte for byte. Referring to the opened file by name, size,
+// time and checksum would save that write, but a file changed in place would make the changes
+// unrecoverable exactly when they are needed. The copy is forced to the disk only when the
+// category first becomes modified; the system has usually written it back by then.
+//
+// A save does not start a new base: the journal goes on from the base it has, with the save
+// recorded as the end of the modified state, so that nothing is offered back after it. The
+// records since the base stay, so the next change costs as little as any other. Opening starts
+// the journal over with its new base; "Neue Kategorie" is recorded as any other change, since
+// starting over means a new file and flushing the folder, which costs milliseconds.
+//
+// Errors of the journal's own files (a full disk, say) never reach the user's commands: the
+// journal removes what it wrote and stops, since a journal that missed a change must not be
+// offered back.
+class RecoveryJournal {
+ public:
+  RecoveryJournal() = default;
+  RecoveryJournal(const RecoveryJournal&) = delete;
+  RecoveryJournal& operator=(const RecoveryJournal&) = delete;
+  ~RecoveryJournal();
+
+  bool active() const { return lock_.valid(); }
+  const std::filesystem::path& folder() const { return folder_; }
+
+  // Starts a journal of its own in a new folder under `stateFolder`, the line list empty.
+  void start(const std::filesystem::path& stateFolder, const JournalState& state);
+  // Carries on an ended program's journal, whose category the window now shows as `state` says.
+  void adopt(LeftJournal&& left, const JournalState& state);
+
+  void linesCleared();
+  // A file's whole text becomes the line list (as LineList::assignText takes it).
+  void linesOpened(std::string_view text);
+  void lineAppended(std::string_view line);
+  void lineReplaced(int index, std::string_view line);
+  void lineRemoved(int index);
+
+  // The end of one window event: records what changed since the last one.
+  void commit(const JournalState& now);
+
+  // The program ends on purpose (the window was closed): nothing is left to offer back.
+  void discard();
+
+ private:
+  void writeBase(std::string_view text);
+  void restart(const JournalState& now);
+  void append(const JournalState& now);
+  void remember(const JournalState& now);
+  void makeDurable();
+  void syncFolders();
+  void fail();
+  void removeFolder();
+
+  std::filesystem::path folder_;
+  JournalFile lock_;
+  JournalFile log_;
+  JournalFile base_;  // the newest base while it may not be on the disk yet
+  std::uint64_t baseNumber_ = 0;
+  std::uint64_t nextBase_ = 1;
+  bool folderDirty_ = false;  // a file created or renamed in the folder, not yet on the disk
+  bool parentDirty_ = false;  // the folder itself, not yet on the disk
+  std::string recordedName_;
+  std::uint64_t recordedSymbolVersion_ = 0;
+  bool recordedModified_ = false;
+  std::string pending_;                       // the line changes of the running event, encoded
+  std::size_t openedAt_ = std::string::npos;  // where the last opening starts in pending_
+};

@@ -1,0 +1,26 @@
+// Context menu semantics: prepared by the window before it shows, an entry's click as one window event.
+#include "controls/popup_menu.h"
+
+#include "controls/form.h"
+#include "shell/application.h"
+
+std::vector<MenuItem*> PopupMenu::visibleItems() const {
+  std::vector<MenuItem*> shown;
+  for (MenuItem* item : items_) {
+    if (item->visible()) shown.push_back(item);
+  }
+  return shown;
+}
+
+void PopupMenu::popUp() {
+  owner_.application().dispatch([&] {
+    if (OnPopup) OnPopup();
+  });
+}
+
+void PopupMenu::choose(MenuItem& item) {
+  if (!item.visible()) return;
+  owner_.application().dispatch([&] {
+    if (item.OnClick) item.OnClick();
+  });
+}

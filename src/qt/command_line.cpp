@@ -1,0 +1,83 @@
+// Reading the command line with QCommandLineParser; the answers are the program's own German texts.
+#include "qt/command_line.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "category/category_files.h"
+#include "qt/file_dialogs.h"
+
+namespace {
+
+QString usageLine(const QString& program) { return QString("Aufruf: %1 [OPTION] [DATEI]\n").arg(program); }
+
+QString helpText(const QString& program) {
+  return usageLine(program) +
+         QString::fromUtf8(
+             "Favoriten-Kategorien für ein Navigationsprogramm bearbeiten: Objekte mit Name, Kommentar,\n"
+             "Position und Adresse, gespeichert als csv-Datei mit einem Symbol.\n"
+             "\n"
+             "Mit DATEI öffnet Pinwerk diese Kategorie-Datei, wie es „Öffnen“ tut.\n"
+             "\n"
+             "Optionen:\n"
+             "  -h, --help     diese Hilfe zeigen und beenden\n"
+             "  -v, --version  die Version zeigen und beenden\n");
+}
+
+CommandLine misuse(const QString& program, const QString& complaint) {
+  CommandLine answer;
+  answer.action = CommandLine::Action::Misuse;
+  answer.text = QString("%1: %2\n").arg(program, complaint) + usageLine(program) +
+                QString::fromUtf8("„%1 --help“ zeigt mehr.\n").arg(program);
+  return answer;
+}
+
+}  // namespace
+
+CommandLine readCommandLine(const QStringList& arguments) {
+  const QString named = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
+  const QString program = named.isEmpty() ? QString("pinwerk") : named;
+
+  QCommandLineParser parser;
+  const QCommandLineOption help(QStringList{"h", "help"});
+  const QCommandLineOption version(QStringList{"v", "version"});
+  parser.addOption(help);
+  parser.addOption(version);
+  if (!parser.parse(arguments)) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty()) return misuse(program, QString::fromUtf8("ungültiger Aufruf"));
+    const QString dashes = unknown.first().size() == 1 ? "-" : "--";
+    return misuse(program, QString::fromUtf8("unbekannte Option „%1%2“").arg(dashes, unknown.first()));
+  }
+
+  CommandLine answer;
+  if (parser.isSet(help)) {
+    answer.action = CommandLine::Action::Help;
+    answer.text = helpText(program);
+  } else if (parser.isSet(version)) {
+    answer.action = CommandLine::Action::Version;
+    answer.text = QString("Pinwerk %1\n").arg(PINWERK_VERSION);
+  } else if (parser.positionalArguments().size() > 1) {
+    return misuse(program, QString("zu viele Argumente"));
+  } else if (parser.positionalArguments().size() == 1) {
+    answer.file = parser.positionalArguments().first();
+  }
+  return answer;
+}
+
+int answerWithoutWindow(const CommandLine& commandLine) {
+  const bool misuse = commandLine.action == CommandLine::Action::Misuse;
+  const QByteArray bytes = commandLine.text.toLocal8Bit();
+  std::FILE* stream = misuse ? stderr : stdout;
+  const auto size = static_cast<std::size_t>(bytes.size());
+  if (std::fwrite(bytes.constData(), 1, size, stream) != size || std::fflush(stream) != 0) return 1;
+  return misuse ? 2 : 0;
+}
+
+void openNamedFile(TForm1& form, const QString& file) {
+  // The open dialog hands over a full path; a name given relative to the current folder becomes one.
+  const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(file));
+  StartdateiOeffnen(form, fromQtPath(path));
+}

@@ -1,0 +1,122 @@
+// Exporting through "Speichern": GPX 1.1 and KML 2.2 bytes, what is left out, and what stays as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/temp_folder.h"
+#include "support/test_window.h"
+#include "text/windows1252.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
+
+class Export : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  TestWindow window;
+  TForm1& form = window.form;
+  ScriptedPlatform& platform = window.platform;
+
+  // A category of five lines: two objects with a position, three without one.
+  void SetUp() override {
+    folder.write("Ausflug.csv", de("Turm,Aussicht; oben,13.40495,52.52,,,,\r\n"
+                                   "Museum,Antike & <Orient>,-0.5,-12.25,10178,Berlin,Bodestraße,1\r\n"
+                                   "Kaputt,,-,52.5,,,,\r\n"
+                                   "\r\n"
+                                   "Weit,,200,10,,,,\r\n"));
+    platform.answerNextDialog(folder.file("Ausflug.csv"));
+    form.ladenBtn.click();
+    form.aendernBtn.click();  // modified
+  }
+
+  void save(const std::string& name) {
+    platform.answerNextDialog(folder.file(name));
+    form.speichernBtn.click();
+  }
+};
+
+TEST_F(Export, GpxHoldsNameCommentPositionAndAddress) {
+  save("Ausflug.gpx");
+  EXPECT_EQ(folder.read("Ausflug.gpx"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\" version=\"1.1\" creator=\"Pinwerk\">\n"
+            "  <metadata>\n"
+            "    <name>Ausflug</name>\n"
+            "  </metadata>\n"
+            "  <wpt lat=\"52.52\" lon=\"13.40495\">\n"
+            "    <name>Turm</name>\n"
+            "    <cmt>Aussicht; oben</cmt>\n"
+            "  </wpt>\n"
+            "  <wpt lat=\"-12.25\" lon=\"-0.5\">\n"
+            "    <name>Museum</name>\n"
+            "    <cmt>Antike &amp; &lt;Orient&gt;</cmt>\n"
+            "    <desc>Bodestra\xC3\x9F"
+            "e 1, 10178 Berlin</desc>\n"
+            "  </wpt>\n"
+            "</gpx>\n");
+}
+
+TEST_F(Export, KmlHoldsNameAddressDescriptionAndPoint) {
+  save("Ausflug.KML");
+  EXPECT_EQ(folder.read("Ausflug.KML"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"
+            "  <Document>\n"
+            "    <name>Ausflug</name>\n"
+            "    <Placemark>\n"
+            "      <name>Turm</name>\n"
+            "      <description>Aussicht; oben</description>\n"
+            "      <Point>\n"
+            "        <coordinates>13.40495,52.52</coordinates>\n"
+            "      </Point>\n"
+            "    </Placemark>\n"
+            "    <Placemark>\n"
+            "      <name>Museum</name>\n"
+            "      <address>Bodestra\xC3\x9F"
+            "e 1, 10178 Berlin</address>\n"
+            "      <description>Antike &amp; &lt;Orient&gt;</description>\n"
+            "      <Point>\n"
+            "        <coordinates>-0.5,-12.25</coordinates>\n"
+            "      </Point>\n"
+            "    </Placemark>\n"
+            "  </Document>\n"
+            "</kml>\n");
+}
+
+TEST_F(Export, ObjectsWithoutPositionAreNamedAndLeftOut) {
+  save("Ausflug.gpx");
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text,
+            de("Die Kategorie wurde exportiert.\n\n"
+               "Ohne gültige Position nicht exportiert:\n„Kaputt“\nObjekt 4 (ohne Namen)\n„Weit“"));
+  EXPECT_TRUE(platform.failures.empty());
+}
+
+// The category itself was not saved: "Speichern" stays on, and no symbol file is written.
+TEST_F(Export, ExportingKeepsTheModifiedStateAndWritesNoSymbolFile) {
+  save("Ausflug.gpx");
+  save("Ausflug.kml");
+  EXPECT_TRUE(form.speichernBtn.enabled());
+  EXPECT_FALSE(fs::exists(folder.path() / "Ausflug.bmp"));
+  EXPECT_EQ(platform.dialogCalls.back().defaultExtension, "csv");
+
+  save("Ausflug");  // no extension: the category file, as ever
+  EXPECT_TRUE(fs::exists(folder.path() / "Ausflug.csv"));
+  EXPECT_TRUE(fs::exists(folder.path() / "Ausflug.bmp"));
+  EXPECT_FALSE(form.speichernBtn.enabled());
+}
+
+TEST_F(Export, AnExportThatCannotBeWrittenFailsAndKeepsTheModifiedState) {
+  fs::create_directory(folder.path() / "Ordner.kml");
+  save("Ordner.kml");
+  ASSERT_EQ(platform.failures.size(), 1u);
+  EXPECT_EQ(platform.failures[0], "Datei " + folder.file("Ordner.kml") + " kann nicht erstellt werden.");
+  EXPECT_TRUE(form.speichernBtn.enabled());
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// Opening GPX, KML and tables through "Öffnen": the object lines they give, the report, hostile files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+#include "support/test_window.h"
+#include "text/windows1252.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
+
+std::string fixture(const std::string& name) {
+  std::ifstream file(fs::path(PINWERK_TEST_DATA) / "import" / name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+class Import : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  TestWindow window;
+  TForm1& form = window.form;
+  ScriptedPlatform& platform = window.platform;
+
+  void open(const std::string& name, const std::string& bytes) {
+    folder.write(name, bytes);
+    platform.answerNextDialog(folder.file(name));
+    form.ladenBtn.click();
+  }
+
+  std::string lastMessage() const { return platform.messages.empty() ? std::string() : platform.messages.back().text; }
+};
+
+struct ImportCase {
+  const char* fixture;
+  const char* lines;  // UTF-8 source text; the category holds it in Windows-1252
+};
+
+TEST_F(Import, EachKindGivesTheObjectLinesTheDecimalPanelWouldCompose) {
+  const ImportCase cases[] = {
+      // GPX 1.0: "cmt" is the comment, "desc" only where there is no "cmt".
+      {"gpx10_waypoints.gpx",
+       "Fernsehturm,Aussicht; oben,13.40495,52.52000,,,,\r\n"
+       "Opera House,nur eine Beschreibung,151.21529,-33.85678,,,,\r\n"},
+      // GPX 1.1: a "desc" of the German address shape is the address; extensions are not read.
+      {"gpx11_address.gpx",
+       "Pergamonmuseum; Eingang,Museumsinsel,13.39852,52.52183,10178,Berlin,Bodestraße,1-3\r\n"
+       "Liberty,Liberty Island; New York,-74.04450,40.68924,,,,\r\n"
+       "Brücke,Stahl,7.135,51.16055,42659,Solingen,,\r\n"},
+      // Without waypoints the track and route points, in file order.
+      {"gpx_route_and_track.gpx", "T1,,8.5,47.1,,,,\r\n,,8.6,47.2,,,,\r\nR1,Start,11.5,48.1,,,,\r\n"},
+      {"gpx_waypoints_win_over_track.gpx", "Marienplatz,,11.57612,48.13715,,,,\r\n"},
+      {"gpx_outside_windows1252.gpx",
+       "?ód?,Stadt ?,19.45721,51.75944,,,,\r\nCafé Größe,€ – „gut“,8,50,,,,\r\nNirgendwo,,,,,,,\r\n"},
+      // KML: placemarks with a point in folders; markup and references out of the description; the
+      // altitude dropped; an address of another shape kept whole in the street.
+      {"folders.kml",
+       "Alexanderplatz,,13.41305,52.52192,,,,\r\n"
+       "Pergamonmuseum,Antike & Orient Di–So,13.39852,52.52183,10178,Berlin,Bodestraße,1\r\n"
+       "Gedächtniskirche,Turm; alt,13.33509,52.50466,,,Breitscheidplatz; Berlin,\r\n"},
+      // UTF-8 with a byte-order mark, English names, quoted commas, an empty row left out.
+      {"english_bom_quoted.csv",
+       "Müller; Bäckerei,Brot; Brötchen,11.57612,48.13715,80331,München,Marienplatz,\r\n"
+       "Hofbräuhaus,,11.57972,48.13761,80331,München,Platzl,\r\n"
+       "Ohne Position,,,,,,,\r\n"},
+      // Windows-1252, semicolons, decimal commas, German names.
+      {"german_semicolon.csv",
+       "Kölner Dom,Höhe 157 m,6.95828,50.94127,50667,Köln,Domkloster,4\r\nSüdpol,kalt,0,-90,,,,\r\n"},
+      // Tabs; a quoted line break becomes a blank, doubled quotes one quote.
+      {"tabs.txt", "zwei Zeilen,mit \"Zitat\",-2.25,1.5,,,,\r\n"},
+  };
+  for (const ImportCase& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    TestWindow fresh;
+    fresh.platform.answerNextDialog(std::string(PINWERK_TEST_DATA) + "/import/" + c.fixture);
+    fresh.form.ladenBtn.click();
+    EXPECT_TRUE(fresh.platform.failures.empty()) << (fresh.platform.failures.empty() ? "" : fresh.platform.failures[0]);
+    EXPECT_EQ(fresh.form.Memo.lines().text(), de(c.lines));
+  }
+}
+
+TEST_F(Import, TheWindowShowsTheFirstObjectOfANewUnsavedCategoryWithoutSymbolFile) {
+  folder.write("folders.bmp", "kein Bild");  // read, it would fail as no bitmap
+  const std::string symbolBefore = form.symbol.fileData();
+  open("folders.kml", fixture("folders.kml"));
+
+  EXPECT_TRUE(platform.failures.empty());
+  EXPECT_EQ(form.KategorieEd.text(), "folders");
+  EXPECT_EQ(form.ObjektCB.text(), "Alexanderplatz");
+  EXPECT_EQ(form.ObjektCB.itemIndex(), 1);
+  EXPECT_EQ(form.ObjektCB.items().count(), 4);
+  EXPECT_EQ(form.LGEd.text(), "13.41305");
+  EXPECT_EQ(form.BGEd.text(), "52.52192");
+  EXPECT_TRUE(form.Standort1GB.visible());
+  EXPECT_TRUE(form.speichernBtn.enabled());
+  EXPECT_TRUE(form.aendernBtn.visible());
+  EXPECT_EQ(form.symbol.fileData(), symbolBefore);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].title, "Pinwerk");
+  EXPECT_EQ(platform.messages[0].text, de("3 Objekte gelesen.\n\nIn keinem Objekt mussten Zeichen ersetzt werden.\n\n"
+                                          "1 Placemark ohne Punkt wurde übergangen."));
+}
+
+TEST_F(Import, TheReportNamesTheObjectsWithReplacedCharactersAndThoseWithoutPosition) {
+  open("punkte.gpx", fixture("gpx_outside_windows1252.gpx"));
+  EXPECT_EQ(lastMessage(), de("3 Objekte gelesen.\n\n"
+                              "Zeichen, die eine Kategorie nicht aufnehmen kann, wurden durch \"?\" ersetzt in:\n"
+                              "„?ód?“\n\n"
+                              "Ohne gültige Position übernommen (Koordinaten leer):\n„Nirgendwo“"));
+
+  std::string many = "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\">";
+  for (int i = 0; i < 22; ++i) many += "<wpt lat=\"1\" lon=\"2\"><name>東京</name></wpt>";
+  many += "<wpt lat=\"1\" lon=\"2\"><cmt>Ω</cmt></wpt></gpx>";
+  open("viele.gpx", many);
+  std::string expected =
+      "23 Objekte gelesen.\n\nZeichen, die eine Kategorie nicht aufnehmen kann, wurden durch \"?\" ersetzt in:";
+  for (int i = 0; i < 20; ++i) expected += "\n„??“";
+  expected += "\nund 3 weitere";
+  EXPECT_EQ(lastMessage(), de(expected));
+  EXPECT_EQ(form.Memo.lines().line(22), ",?,2,1,,,,");
+}
+
+TEST_F(Import, TheKindComesFromTheContentNotFromTheName) {
+  open("punkte.csv", fixture("gpx_waypoints_win_over_track.gpx"));
+  EXPECT_EQ(form.Memo.lines().text(), "Marienplatz,,11.57612,48.13715,,,,\r\n");
+  EXPECT_TRUE(form.speichernBtn.enabled());
+
+  TestWindow other;
+  folder.write("kategorie.gpx", "Turm,,13.4,52.5,,,,\r\n");
+  other.platform.answerNextDialog(folder.file("kategorie.gpx"));
+  other.form.ladenBtn.click();
+  EXPECT_EQ(other.form.Memo.lines().text(), "Turm,,13.4,52.5,,,,\r\n");
+  EXPECT_FALSE(other.form.speichernBtn.enabled());
+  EXPECT_TRUE(other.platform.messages.empty());
+
+  // A category line whose fields are no column names is no header.
+  TestWindow third;
+  folder.write("Name.csv", "Name,Kommentar,13.4,52.5,,,,\r\n");
+  third.platform.answerNextDialog(folder.file("Name.csv"));
+  third.form.ladenBtn.click();
+  EXPECT_EQ(third.form.Memo.lines().text(), "Name,Kommentar,13.4,52.5,,,,\r\n");
+  EXPECT_TRUE(third.platform.messages.empty());
+}
+
+// A hostile or broken file fails with a German message before anything in the window changes.
+TEST_F(Import, HostileFilesFailAndLeaveTheWindowAsItWas) {
+  folder.write("Vorher.csv", "Alt,A,1,2,,,,\r\n");
+  platform.answerNextDialog(folder.file("Vorher.csv"));
+  form.ladenBtn.click();
+  form.KommentarEd.typeText("x");
+
+  std::string deep = "<kml xmlns=\"http://www.opengis.net/kml/2.2\">";
+  for (int i = 0; i < 300; ++i) deep += "<Folder>";
+  std::string huge = "<gpx><wpt lat=\"1\" lon=\"2\"><name>";
+  huge.append(64u << 20, 'a');
+  huge += "</name></wpt></gpx>";
+
+  struct Hostile {
+    std::string name;
+    std::string bytes;
+    std::string message;  // after "Datei <path>"
+  };
+  const std::vector<Hostile> cases = {
+      {"lachen.gpx", fixture("billion_laughs.gpx"), " wird nicht gelesen: sie vereinbart eigene Entities."},
+      {"tief.kml", deep, " wird nicht gelesen: sie ist zu tief verschachtelt."},
+      {"riesig.gpx", huge, de(" ist zu groß zum Importieren.")},
+      {"kaputt.kml", fixture("broken.kml"), de(" ist keine gültige XML-Datei (Zeile 2, Spalte 90)")},
+  };
+  for (const Hostile& c : cases) {
+    SCOPED_TRACE(c.name);
+    folder.write(c.name, c.bytes);
+    platform.answerNextDialog(folder.file(c.name));
+    platform.failures.clear();
+    form.ladenBtn.click();
+    ASSERT_EQ(platform.failures.size(), 1u);
+    EXPECT_EQ(platform.failures[0], "Datei " + folder.file(c.name) + c.message);
+    EXPECT_EQ(form.Memo.lines().text(), "Alt,A,1,2,,,,\r\n");
+    EXPECT_EQ(form.KategorieEd.text(), "Vorher");
+    EXPECT_EQ(form.ObjektCB.text(), "Alt");
+    EXPECT_EQ(form.KommentarEd.text(), "xA");
+    EXPECT_FALSE(form.speichernBtn.enabled());
+    EXPECT_TRUE(platform.messages.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Packs the build with CPack and checks the Debian package: its fields, its dependencies on Debian's Qt 6
+# libraries, its files, and that lintian finds no error.
+# Usage: package_test.sh <build-folder> <version> <application id>
+set -euo pipefail
+build="$1" version="$2" id="$3"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null
+deb="$work/pinwerk_${version}_amd64.deb"
+[ -f "$deb" ] || fail "no package $deb"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Package)" = pinwerk ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+depends="$(field Depends)"
+for needed in 'libqt6core6 (>= 6' 'libqt6gui6 (>= 6' 'libqt6widgets6 (>= 6' 'libstdc++6' qt6-translations-l10n \
+  fonts-liberation2; do
+  grep -qF "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+# Read whole first: grep -q ending early would break the pipe under pipefail.
+info="$(dpkg-deb --info "$deb")"
+grep -q '^ Description: Favoriten-Kategorien' <<<"$info" || fail "the package's description"
+
+contents="$(dpkg-deb --contents "$deb" | awk '{print $NF}')"
+for file in ./usr/bin/pinwerk "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
+  "./usr/share/icons/hicolor/16x16/apps/$id.png" "./usr/share/icons/hicolor/256x256/apps/$id.png" \
+  ./usr/share/man/man1/pinwerk.1.gz ./usr/share/doc/pinwerk/copyright ./usr/share/doc/pinwerk/changelog.gz; do
+  grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
+done
+
+findings="$(lintian --no-tag-display-limit "$deb" 2>&1 | grep -v 'running with root privileges' || true)"
+! grep -q '^E:' <<<"$findings" || fail "lintian: $findings"
+echo "package checked; lintian: ${findings:-no findings}"

@@ -1,0 +1,92 @@
+// The coordinate panels in real widgets: a pasted position through a field's menu and Shift+Insert, and
+// the panel's own context menu with "Auf Karte zeigen".
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QtTest>
+#include <memory>
+
+#include "qt/start_up.h"
+#include "support/shown_window.h"
+
+class CoordinateMenusTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ShownWindow> window;
+
+  QLineEdit* edit(const TextField& field) { return qobject_cast<QLineEdit*>(window->view.widget(field)); }
+
+  // A right click on the widget, as the window system delivers it; the menu that opens, if any.
+  QMenu* rightClick(QWidget* widget, QPoint at) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    QMenu* menu = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (auto* found = qobject_cast<QMenu*>(top); found != nullptr && found->isVisible()) menu = found;
+    }
+    return menu;
+  }
+
+ private slots:
+  void init() { window = std::make_unique<ShownWindow>(); }
+
+  void cleanup() { window.reset(); }
+
+  void pastingAPositionThroughTheFieldsMenuFillsTheDmsPanel() {
+    QTest::mouseClick(window->view.widget(window->form.RadioButton2), Qt::LeftButton);
+    QGuiApplication::clipboard()->setText("52.520008, 13.404954");
+    QMenu* menu = rightClick(edit(window->form.lgGrdEd), {5, 5});
+    QVERIFY(menu != nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+      if (action->text().startsWith(QString::fromUtf8("Einf&ügen"))) paste = action;
+    }
+    QVERIFY(paste != nullptr);
+    paste->trigger();
+    menu->close();
+    QCOMPARE(edit(window->form.brGrdEd)->text(), QString("52"));
+    QCOMPARE(edit(window->form.brminEd)->text(), QString("31"));
+    QCOMPARE(edit(window->form.brSecEd)->text(), QString("12.03"));
+    QCOMPARE(edit(window->form.lgGrdEd)->text(), QString("13"));
+    QCOMPARE(edit(window->form.lgMinEd)->text(), QString("24"));
+    QCOMPARE(edit(window->form.lgSecEd)->text(), QString("17.83"));
+
+    // Shift+Insert pastes as well.
+    QGuiApplication::clipboard()->setText("N 52\u00B0 31.200 E 013\u00B0 24.297");
+    edit(window->form.brGrdEd)->setFocus();
+    QTest::keyClick(edit(window->form.brGrdEd), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(edit(window->form.lgGrdEd)->text(), QString("013"));
+    QCOMPARE(edit(window->form.lgSecEd)->text(), QString("17.82"));
+  }
+
+  void thePanelsMenuOpensTheMapOnlyForACompletePosition() {
+    QWidget* panel = window->view.widget(window->form.Standort1GB);
+    QVERIFY(rightClick(panel, {4, 60}) == nullptr);  // empty fields: no menu at all
+
+    QTest::keyClicks(edit(window->form.LGEd), "13.404954");
+    QTest::keyClicks(edit(window->form.BGEd), "52.520008");
+    // On a label of the panel: the click reaches the panel.
+    QMenu* menu = rightClick(window->view.widget(window->form.Label4), {2, 2});
+    QVERIFY(menu != nullptr);
+    QCOMPARE(menu->actions().size(), 1);
+    QCOMPARE(menu->actions()[0]->text(), QString("Auf Karte zeigen"));
+    menu->actions()[0]->trigger();
+    menu->close();
+    QCOMPARE(window->platform.openedAddresses,
+             std::vector<std::string>{
+                 "https://www.openstreetmap.org/?mlat=52.520008&mlon=13.404954#map=15/52.520008/13.404954"});
+  }
+};
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  prepareApplication(application);
+  CoordinateMenusTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "coordinate_menus_test.moc"
