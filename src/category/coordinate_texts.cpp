@@ -1,5 +1,5 @@
 // Decimal degrees from degrees, minutes and seconds, computed in the 80-bit extended type.
-#include "coordinates/coordinate_texts.h"
+#include "category/coordinate_texts.h"
 
 #include "category/number_text.h"
 #include "controls/text_field.h"

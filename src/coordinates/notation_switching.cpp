@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "category/coordinate_texts.h"
 #include "category/number_text.h"
-#include "coordinates/coordinate_texts.h"
 #include "shell/form1.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // Start-up: the application, the main window and the hidden help window, then the event loop.
 #include <QApplication>
 
+#include "controls/application.h"
 #include "qt/qt_looks.h"
 #include "qt/qt_platform.h"
 #include "qt/qt_text.h"
 #include "qt/start_up.h"
 #include "qt/window_view.h"
-#include "shell/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
 

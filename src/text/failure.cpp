@@ -1,11 +1,9 @@
 // Filling the placeholders of the German failure messages.
-#include "shell/failure.h"
+#include "text/failure.h"
 
-#include "text/windows1252.h"
-
-std::string fillMessage(const char* utf8Pattern, const std::string& argument) {
-  std::string pattern = windows1252::literal(utf8Pattern);
-  const auto at = pattern.find("%s");
-  if (at == std::string::npos) return pattern;
-  return pattern.replace(at, 2, argument);
+std::string fillMessage(std::string_view pattern, const std::string& argument) {
+  std::string message(pattern);
+  const auto at = message.find("%s");
+  if (at == std::string::npos) return message;
+  return message.replace(at, 2, argument);
 }

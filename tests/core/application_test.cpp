@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "controls/application.h"
 #include "controls/buttons.h"
 #include "controls/form.h"
 #include "controls/text_field.h"
-#include "shell/application.h"
-#include "shell/failure.h"
 #include "support/scripted_platform.h"
+#include "text/failure.h"
 #include "text/windows1252.h"
 
 namespace {

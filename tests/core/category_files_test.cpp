@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "category/folder_lock.h"
-#include "shell/application.h"
+#include "controls/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
 #include "support/child_process.h"

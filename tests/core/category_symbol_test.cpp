@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/application.h"
-#include "shell/failure.h"
+#include "controls/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
 #include "support/scripted_platform.h"
@@ -15,6 +14,7 @@
 #include "symbol/bmp_file.h"
 #include "symbol/category_symbol.h"
 #include "symbol/default_symbol.h"
+#include "text/failure.h"
 #include "text/windows1252.h"
 
 namespace {
@@ -127,7 +127,8 @@ TEST_F(CategorySymbol, AFailedChoiceIsReportedAndKeepsTheSymbol) {
       {"text.jpg", "JPEG-Fehler #53."},
       {"bild", "Unbekannte Bilddateierweiterung (.)"},
       {"bild.wmf", "Unbekannte Bilddateierweiterung (.wmf)"},
-      {"fehlt.bmp", fillMessage("Datei %s kann nicht geöffnet werden.", folder.file("fehlt.bmp"))},
+      {"fehlt.bmp",
+       fillMessage(windows1252::literal("Datei %s kann nicht geöffnet werden."), folder.file("fehlt.bmp"))},
   };
   form.KategorieEd.typeText("Essen");
   for (const Case& c : cases) {

@@ -10,7 +10,7 @@
 
 #include "category/object_commands.h"
 #include "category/object_line.h"
-#include "shell/application.h"
+#include "controls/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
 #include "support/scripted_platform.h"

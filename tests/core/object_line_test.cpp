@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "category/object_line.h"
-#include "shell/application.h"
-#include "shell/failure.h"
+#include "controls/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
 #include "support/scripted_platform.h"
 #include "support/test_window.h"
+#include "text/failure.h"
 #include "text/windows1252.h"
 
 namespace {

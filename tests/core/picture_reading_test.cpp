@@ -15,11 +15,11 @@
 #include <thread>
 #include <vector>
 
-#include "shell/failure.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "symbol/icon_file.h"
 #include "symbol/picture_file.h"
+#include "text/failure.h"
 #include "text/windows1252.h"
 
 namespace fs = std::filesystem;
@@ -152,7 +152,8 @@ TEST(PictureFile, APipeSwappedInForAPictureIsRefusedWithoutWaiting) {
   const std::string picture = bitmapPicture(2, qRgb(1, 2, 3));
   folder.write("bild.ico", iconFile({{2, 0, static_cast<std::uint32_t>(picture.size())}}, picture));
   ASSERT_EQ(::mkfifo((folder.path() / "pipe").c_str(), 0600), 0);
-  const std::string cannotOpen = fillMessage("Datei %s kann nicht geöffnet werden", folder.file("bild.ico"));
+  const std::string cannotOpen =
+      fillMessage(windows1252::literal("Datei %s kann nicht geöffnet werden"), folder.file("bild.ico"));
 
   const std::string report = inChildProcess([&] {
     ::alarm(30);

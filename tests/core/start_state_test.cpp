@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "controls/application.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
 #include "controls/container.h"
 #include "controls/multi_line_text.h"
 #include "controls/text_field.h"
-#include "shell/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
 #include "shell/home_page.h"
@@ -230,12 +230,10 @@ TEST_F(MainWindow, OpensAsTheMainWindowWithItsCaptionAndPlace) {
 }
 
 TEST_F(MainWindow, KategorieEdIsFirstInTheTabOrderAndTakesTheFocus) {
-  const Control* first = nullptr;
-  for (const Control* child : form.children()) {
-    if (child->tabOrder() < 0 || !child->acceptsUserInput()) continue;
-    if (first == nullptr || child->tabOrder() < first->tabOrder()) first = child;
-  }
-  ASSERT_NE(first, nullptr);
+  const auto order = form.tabOrderOfControls();
+  ASSERT_FALSE(order.empty());
+  const Control* first = order.front();
+  EXPECT_TRUE(first->acceptsUserInput());
   EXPECT_EQ(first->name(), "KategorieEd");
   form.KategorieEd.setFocus();
   EXPECT_TRUE(form.KategorieEd.focused());

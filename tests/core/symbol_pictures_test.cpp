@@ -14,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "shell/failure.h"
 #include "support/temp_folder.h"
 #include "symbol/bmp_file.h"
 #include "symbol/default_symbol.h"
 #include "symbol/picture_file.h"
 #include "symbol/symbol_scaling.h"
+#include "text/failure.h"
 #include "text/file_names.h"
 #include "text/windows1252.h"
 
@@ -697,7 +697,7 @@ TEST_F(SymbolPictureFiles, FilesThatCannotBeOpenedNameTheFileAsPassed) {
   for (const std::string& name : {missing, directory}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(failureOf([&] { loadPictureFile(fileSystemPath(name)); }),
-              fillMessage("Datei %s kann nicht geöffnet werden", name));
+              fillMessage(windows1252::literal("Datei %s kann nicht geöffnet werden"), name));
   }
   folder.write(message("Grüße.bmp"), makeBmp(patternBmp(2, 2)));
   EXPECT_EQ(loadPictureFile(fileSystemPath(missing)).size(), QSize(2, 2));
@@ -711,5 +711,6 @@ TEST_F(SymbolPictureFiles, AHugeFileIsRefusedBeforeItIsRead) {
   }
   // A sparse file: large on paper, nothing on the disk.
   std::filesystem::resize_file(fileSystemPath(name), std::uintmax_t{65} << 20);
-  EXPECT_EQ(failureOf([&] { loadPictureFile(name); }), fillMessage("Datei %s kann nicht geöffnet werden", name));
+  EXPECT_EQ(failureOf([&] { loadPictureFile(name); }),
+            fillMessage(windows1252::literal("Datei %s kann nicht geöffnet werden"), name));
 }

@@ -3,8 +3,8 @@
 #include <QImage>
 
 #include "fuzz/fuzz_check.h"
-#include "shell/failure.h"
 #include "symbol/bmp_file.h"
+#include "text/failure.h"
 #include "text/windows1252.h"
 
 namespace {

@@ -5,7 +5,8 @@
 
 #include "category/number_text.h"
 #include "fuzz/fuzz_check.h"
-#include "shell/failure.h"
+#include "text/failure.h"
+#include "text/windows1252.h"
 
 namespace {
 
@@ -22,8 +23,9 @@ void checkWholeNumber(std::string_view text) {
   try {
     value = readWholeNumber(text);
   } catch (const Failure& failure) {
-    require(failure.message() == fillMessage("'%s' ist kein gültiger Integerwert", std::string(text)),
-            "a refused whole number names the text");
+    require(
+        failure.message() == fillMessage(windows1252::literal("'%s' ist kein gültiger Integerwert"), std::string(text)),
+        "a refused whole number names the text");
     return;
   }
   require(readWholeNumber(writeWholeNumber(value)) == value, "a whole number reads back from its text");
@@ -35,7 +37,8 @@ void checkNumber(std::string_view text) {
   try {
     value = readNumber(text);
   } catch (const Failure& failure) {
-    require(failure.message() == fillMessage("'%s' ist kein gültiger Gleitkommawert", std::string(text)),
+    require(failure.message() ==
+                fillMessage(windows1252::literal("'%s' ist kein gültiger Gleitkommawert"), std::string(text)),
             "a refused number names the text");
     return;
   }

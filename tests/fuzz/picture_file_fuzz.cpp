@@ -6,9 +6,9 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "shell/failure.h"
 #include "support/temp_folder.h"
 #include "symbol/picture_file.h"
+#include "text/failure.h"
 #include "text/windows1252.h"
 
 namespace {
