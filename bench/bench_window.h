@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "controls/application.h"
 #include "qt/qt_platform.h"
 #include "qt/window_view.h"
-#include "shell/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
 

@@ -20,7 +20,7 @@ std::uint64_t mix(std::uint64_t x) {
 
 std::vector<std::string> wordList(std::initializer_list<std::string_view> utf8Words) {
   std::vector<std::string> words;
-  for (const std::string_view word : utf8Words) words.push_back(windows1252::literal(word));
+  for (const std::string_view word : utf8Words) words.push_back(windows1252::fromUtf8(word).value());
   return words;
 }
 

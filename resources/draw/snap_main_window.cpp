@@ -6,11 +6,11 @@
 #include <QStyle>
 #include <cstdio>
 
-#include "qt/qt_platform.h"
+#include "controls/application.h"
 #include "qt/qt_looks.h"
+#include "qt/qt_platform.h"
 #include "qt/start_up.h"
 #include "qt/window_view.h"
-#include "shell/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
 

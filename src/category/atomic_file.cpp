@@ -10,8 +10,9 @@
 #include <random>
 #include <string>
 
-#include "shell/failure.h"
+#include "text/failure.h"
 #include "text/file_names.h"
+#include "text/messages.h"
 #include "text/windows1252.h"
 
 namespace fs = std::filesystem;
@@ -19,10 +20,10 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] void cannotCreate(const fs::path& path) {
-  throw Failure(fillMessage("Datei %s kann nicht erstellt werden", shownName(path)));
+  throw Failure(fillMessage(messages::kCannotCreate, shownName(path)));
 }
 
-[[noreturn]] void writeFailed() { throw Failure(windows1252::literal("Stream-Schreibfehler")); }
+[[noreturn]] void writeFailed() { throw Failure(messages::kWriteError); }
 
 // Out of space or the device failing is a write error; anything else means no file of that name can
 // be made there.

@@ -17,12 +17,13 @@
 #include "category/folder_lock.h"
 #include "category/import_file.h"
 #include "category/object_line.h"
-#include "shell/application.h"
-#include "shell/failure.h"
+#include "controls/application.h"
+#include "controls/platform_services.h"
 #include "shell/form1.h"
-#include "shell/platform_services.h"
 #include "symbol/category_symbol.h"
+#include "text/failure.h"
 #include "text/file_names.h"
+#include "text/messages.h"
 #include "text/windows1252.h"
 
 namespace {
@@ -31,10 +32,10 @@ namespace {
 constexpr std::chrono::seconds kLockPatience{10};
 
 [[noreturn]] void cannotOpen(const std::filesystem::path& name) {
-  throw Failure(fillMessage("Datei %s kann nicht geöffnet werden", shownName(name)));
+  throw Failure(fillMessage(messages::kCannotOpen, shownName(name)));
 }
 
-[[noreturn]] void tooLarge() { throw Failure(windows1252::literal("Text überschreitet Memo-Kapazität")); }
+[[noreturn]] void tooLarge() { throw Failure(messages::kTextTooLarge); }
 
 class FileDescriptor {
  public:
@@ -92,10 +93,7 @@ std::string categoryNameOf(const std::filesystem::path& fileName) {
   const auto dot = ownName.find('.');
   const auto name = windows1252Name(dot == std::string::npos ? std::string() : ownName.substr(0, dot));
   if (!name) {
-    throw Failure(
-        fillMessage("Der Name der Datei %s enthält Zeichen außerhalb von Windows-1252 und kann "
-                    "daher kein Kategoriename sein",
-                    shownName(fileName.filename())));
+    throw Failure(fillMessage(messages::kNameOutsideWindows1252, shownName(fileName.filename())));
   }
   return *name;
 }
@@ -189,7 +187,7 @@ void KategorieSpeichern(TForm1& form) {
   // Both files are written under one lock on their folder, so that two programs saving the same
   // category at once leave the category file and the symbol file of one of them, never a mix.
   const FolderLock lock(fileName.parent_path(), kLockPatience);
-  if (lock.busy()) throw Failure(fillMessage("Datei %s kann nicht erstellt werden", shownName(fileName)));
+  if (lock.busy()) throw Failure(fillMessage(messages::kCannotCreate, shownName(fileName)));
   writeFileAtomically(fileName, [&](const ChunkSink& sink) { form.Memo.lines().writeText(sink); });
   form.speichernBtn.setEnabled(false);
 
@@ -197,7 +195,7 @@ void KategorieSpeichern(TForm1& form) {
   // category name with a folder part would put it somewhere else.
   const std::string symbolName = form.KategorieEd.text() + ".bmp";
   if (symbolName.find_first_of("/\\") != std::string::npos) {
-    throw Failure(fillMessage("Datei %s kann nicht erstellt werden", symbolName));
+    throw Failure(fillMessage(messages::kCannotCreate, symbolName));
   }
   writeFileAtomically(fileSystemPath(symbolName), [&](const ChunkSink& sink) { sink(form.symbol.fileData()); });
 }

@@ -11,6 +11,7 @@
 #include "category/object_labels.h"
 #include "category/object_line.h"
 #include "controls/line_list.h"
+#include "text/literal.h"
 #include "text/windows1252.h"
 
 namespace {
@@ -19,8 +20,6 @@ constexpr auto kGpxNamespace = "http://www.topografix.com/GPX/1/1";
 constexpr auto kKmlNamespace = "http://www.opengis.net/kml/2.2";
 // Nine decimals of a degree are a tenth of a millimetre: every digit a user types is kept.
 constexpr int kDegreeDecimals = 9;
-
-std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
 
 // A field's Windows-1252 text for XML, which admits no control character but the tab.
 QString xmlText(std::string_view field) {
@@ -161,7 +160,7 @@ std::vector<std::string> exportCategory(const LineList& lines, const std::string
 }
 
 std::string exportReport(const std::vector<std::string>& leftOut) {
-  std::string report = de("Die Kategorie wurde exportiert.");
-  appendLabelList(report, "Ohne gültige Position nicht exportiert:", leftOut);
+  std::string report = "Die Kategorie wurde exportiert.";
+  appendLabelList(report, windows1252::Literal("Ohne gültige Position nicht exportiert:"), leftOut);
   return report;
 }

@@ -5,7 +5,8 @@
 #include "category/import_kml.h"
 #include "category/import_table.h"
 #include "category/import_xml.h"
-#include "shell/failure.h"
+#include "text/failure.h"
+#include "text/messages.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::optional<ImportedCategory> importedCategory(const std::string& fileName, st
   const bool kml = root == u"kml";
   const std::optional<TableLayout> table = gpx || kml ? std::nullopt : tableLayoutOf(bytes);
   if (!gpx && !kml && !table) return std::nullopt;
-  if (bytes.size() > kMaxImportBytes) throw Failure(fillMessage("Datei %s ist zu groß zum Importieren", fileName));
+  if (bytes.size() > kMaxImportBytes) throw Failure(fillMessage(messages::kTooLargeToImport, fileName));
 
   if (gpx) return categoryOf(readGpx(bytes, fileName));
   if (table) return categoryOf(readTable(bytes, *table));

@@ -5,7 +5,8 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 
-#include "shell/failure.h"
+#include "text/failure.h"
+#include "text/messages.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ QByteArray viewOf(std::string_view bytes, std::size_t size) {
   return QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(std::min(bytes.size(), size)));
 }
 
-[[noreturn]] void fail(const char* pattern, const std::string& fileName) {
+[[noreturn]] void fail(std::string_view pattern, const std::string& fileName) {
   throw Failure(fillMessage(pattern, fileName));
 }
 
@@ -31,11 +32,11 @@ void readXml(std::string_view bytes, const std::string& fileName, XmlVisitor& vi
     switch (reader.readNext()) {
       case QXmlStreamReader::DTD:
         if (!reader.entityDeclarations().isEmpty()) {
-          fail("Datei %s wird nicht gelesen: sie vereinbart eigene Entities", fileName);
+          fail(messages::kOwnEntities, fileName);
         }
         break;
       case QXmlStreamReader::StartElement:
-        if (++depth > kMaxDepth) fail("Datei %s wird nicht gelesen: sie ist zu tief verschachtelt", fileName);
+        if (++depth > kMaxDepth) fail(messages::kNestedTooDeeply, fileName);
         visitor.start(reader.namespaceUri(), reader.name(), reader.attributes(), depth);
         break;
       case QXmlStreamReader::EndElement:
@@ -49,8 +50,8 @@ void readXml(std::string_view bytes, const std::string& fileName, XmlVisitor& vi
     }
   }
   if (reader.hasError()) {
-    throw Failure(fillMessage("Datei %s ist keine gültige XML-Datei", fileName) + " (Zeile " +
-                  std::to_string(reader.lineNumber()) + ", Spalte " + std::to_string(reader.columnNumber()) + ")");
+    throw Failure(fillMessage(messages::kNotXml, fileName) + " (Zeile " + std::to_string(reader.lineNumber()) +
+                  ", Spalte " + std::to_string(reader.columnNumber()) + ")");
   }
 }
 

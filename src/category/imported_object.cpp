@@ -7,11 +7,12 @@
 
 #include "category/number_text.h"
 #include "category/object_labels.h"
+#include "text/literal.h"
 #include "text/windows1252.h"
 
-namespace {
+using windows1252::Literal;
 
-std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
+namespace {
 
 // Blanks for every run of white space and every control character (a line break inside a field would
 // split the object line), "?" for what Windows-1252 cannot hold.
@@ -85,21 +86,23 @@ ImportedCategory categoryOf(const std::vector<ImportedObject>& objects) {
 }
 
 std::string importReport(const ImportedCategory& category) {
-  std::string report =
-      category.count == 1 ? de("1 Objekt gelesen.") : std::to_string(category.count) + de(" Objekte gelesen.");
+  std::string report = category.count == 1 ? "1 Objekt gelesen." : std::to_string(category.count) + " Objekte gelesen.";
   if (category.withReplacedCharacters.empty()) {
-    report += de("\n\nIn keinem Objekt mussten Zeichen ersetzt werden.");
+    report += "\n\nIn keinem Objekt mussten Zeichen ersetzt werden.";
   } else {
     appendLabelList(report, "Zeichen, die eine Kategorie nicht aufnehmen kann, wurden durch \"?\" ersetzt in:",
                     category.withReplacedCharacters);
   }
   if (!category.withoutPosition.empty()) {
-    appendLabelList(report, "Ohne gültige Position übernommen (Koordinaten leer):", category.withoutPosition);
+    appendLabelList(report, Literal("Ohne gültige Position übernommen (Koordinaten leer):"), category.withoutPosition);
   }
   if (category.skippedWithoutPoint > 0) {
-    report += "\n\n" + std::to_string(category.skippedWithoutPoint) +
-              de(category.skippedWithoutPoint == 1 ? " Placemark ohne Punkt wurde übergangen."
-                                                   : " Placemarks ohne Punkt wurden übergangen.");
+    report += "\n\n" + std::to_string(category.skippedWithoutPoint);
+    if (category.skippedWithoutPoint == 1) {
+      report += Literal(" Placemark ohne Punkt wurde übergangen.");
+    } else {
+      report += Literal(" Placemarks ohne Punkt wurden übergangen.");
+    }
   }
   return report;
 }

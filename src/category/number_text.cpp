@@ -10,7 +10,8 @@
 #include <string>
 #include <system_error>
 
-#include "shell/failure.h"
+#include "text/failure.h"
+#include "text/messages.h"
 
 namespace {
 
@@ -21,11 +22,11 @@ constexpr std::size_t kDegreeDecimals = 5;
 constexpr std::size_t kMaxPlainNumberLength = 64;
 
 [[noreturn]] void failNumber(std::string_view text) {
-  throw Failure(fillMessage("'%s' ist kein gültiger Gleitkommawert", std::string(text)));
+  throw Failure(fillMessage(messages::kNotANumber, std::string(text)));
 }
 
 [[noreturn]] void failWholeNumber(std::string_view text) {
-  throw Failure(fillMessage("'%s' ist kein gültiger Integerwert", std::string(text)));
+  throw Failure(fillMessage(messages::kNotAWholeNumber, std::string(text)));
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }

@@ -3,24 +3,25 @@
 
 #include <algorithm>
 
-#include "text/windows1252.h"
+#include "text/literal.h"
+
+using windows1252::Literal;
 
 namespace {
 
 constexpr std::size_t kLabelsShown = 20;
 
-std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
-
 }  // namespace
 
 std::string objectLabel(std::string_view name, std::size_t number) {
-  if (name.empty()) return de("Objekt ") + std::to_string(number) + de(" (ohne Namen)");
-  return de("„") + std::string(name) + de("“");
+  if (name.empty()) return "Objekt " + std::to_string(number) + " (ohne Namen)";
+  return std::string(Literal("„")) + std::string(name) + std::string(Literal("“"));
 }
 
-void appendLabelList(std::string& message, const char* heading, const std::vector<std::string>& labels) {
-  message += "\n\n" + de(heading);
+void appendLabelList(std::string& message, std::string_view heading, const std::vector<std::string>& labels) {
+  message += "\n\n";
+  message += heading;
   const std::size_t shown = std::min(labels.size(), kLabelsShown);
   for (std::size_t i = 0; i < shown; ++i) message += "\n" + labels[i];
-  if (labels.size() > shown) message += de("\nund ") + std::to_string(labels.size() - shown) + de(" weitere");
+  if (labels.size() > shown) message += "\nund " + std::to_string(labels.size() - shown) + " weitere";
 }

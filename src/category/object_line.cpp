@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "coordinates/coordinate_texts.h"
+#include "category/coordinate_texts.h"
 #include "shell/form1.h"
 
 namespace {

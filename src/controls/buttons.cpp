@@ -1,6 +1,9 @@
 // Click semantics of radio buttons, push buttons and pictures.
 #include "controls/buttons.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "controls/container.h"
 #include "controls/form.h"
 
@@ -30,6 +33,20 @@ void RadioButton::userCheck() {
     setFocus();
     setChecked(true);
   });
+}
+
+RadioButton& RadioButton::userStep(int step) {
+  std::vector<RadioButton*> group;
+  for (Control* sibling : parent()->children()) {
+    if (auto* radio = dynamic_cast<RadioButton*>(sibling)) group.push_back(radio);
+  }
+  std::stable_sort(group.begin(), group.end(),
+                   [](const RadioButton* a, const RadioButton* b) { return a->tabOrder() < b->tabOrder(); });
+  const auto at = std::find(group.begin(), group.end(), this) - group.begin();
+  const auto count = static_cast<long>(group.size());
+  RadioButton& next = *group[static_cast<std::size_t>(((at + step) % count + count) % count)];
+  next.userCheck();
+  return next;
 }
 
 Button::Button(Container& parent, std::string name, Bounds bounds, int tabOrder, std::string caption, std::string glyph)

@@ -20,8 +20,14 @@ class RadioButton : public Control {
 
   std::function<void()> OnClick;
 
+  // A radio button is a tab stop only while checked; the arrow keys reach the others.
+  bool tabStop() const override { return tabOrder() >= 0 && checked_; }
+
   // The user clicks it, or moves the focus onto it with the arrow keys.
   void userCheck();
+  // An arrow key: checks the neighbour of the same parent, one step on in the tab order (-1 the one
+  // before), going round at the ends; the button reached, which takes the focus.
+  RadioButton& userStep(int step);
 
  private:
   std::string caption_;

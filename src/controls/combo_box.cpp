@@ -1,10 +1,6 @@
 // Combo box semantics: picks and typing raise change; the program's assignments raise nothing.
 #include "controls/combo_box.h"
 
-#include "controls/container.h"
-#include "controls/form.h"
-#include "shell/application.h"
-#include "shell/platform_services.h"
 #include "text/windows1252.h"
 
 namespace {
@@ -21,7 +17,7 @@ bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) 
 
 ComboBox::ComboBox(Container& parent, std::string name, Bounds bounds, int tabOrder, const ItemList& items,
                    bool typeAhead)
-    : Control(ControlKind::ComboBox, &parent, std::move(name), bounds, tabOrder),
+    : EditingControl(ControlKind::ComboBox, &parent, std::move(name), bounds, tabOrder),
       items_(items),
       typeAhead_(typeAhead) {}
 
@@ -54,39 +50,17 @@ void ComboBox::pick(int index) {
   });
 }
 
-void ComboBox::select(std::size_t start, std::size_t length) {
-  if (!acceptsUserInput()) return;
-  edit_.select(start, length);
-  notify(Change::Selection);
-}
-
 void ComboBox::typeChar(char key) {
   if (!acceptsUserInput()) return;
   dispatch([&] {
-    if (key == 8) {
-      if (!edit_.backspace()) return;
-    } else if (static_cast<unsigned char>(key) < 32) {
-      PlatformServices& platform = form().application().platform();
-      if (key == 3 && edit_.selectionLength() > 0) platform.setClipboardText(edit_.selectedText());
-      if (key == 24 && edit_.selectionLength() > 0) {
-        platform.setClipboardText(edit_.selectedText());
-        edit_.backspace();
-        editedByUser();
-      }
-      if (key == 22) {
-        const auto pasted = platform.clipboardText();
-        if (pasted && edit_.replaceSelection(*pasted)) editedByUser();
-      }
-      return;
-    } else if (typeAhead_ && completeTypedChar(key)) {
+    if (typeEditingKey(key) || static_cast<unsigned char>(key) < 32) return;
+    if (typeAhead_ && completeTypedChar(key)) {
       notify(Change::ItemIndex);
       notify(Change::Text);
       if (OnChange) OnChange();
       return;
-    } else if (!edit_.replaceSelection(std::string(1, key))) {
-      return;
     }
-    editedByUser();
+    if (edit_.replaceSelection(std::string(1, key))) editedByUser();
   });
 }
 
@@ -102,30 +76,6 @@ bool ComboBox::completeTypedChar(char key) {
     return true;
   }
   return false;
-}
-
-void ComboBox::typeText(const std::string& text) {
-  for (const char c : text) typeChar(c);
-}
-
-void ComboBox::paste(const std::string& text) {
-  if (!acceptsUserInput()) return;
-  dispatch([&] {
-    if (edit_.replaceSelection(text)) editedByUser();
-  });
-}
-
-void ComboBox::editText(const std::string& text) {
-  if (!acceptsUserInput() || text == edit_.text()) return;
-  dispatch([&] {
-    if (edit_.applyEdit(text)) editedByUser();
-  });
-}
-
-// As a native combo box does, so that a name typed next replaces the whole text.
-void ComboBox::focusedByProgram() {
-  edit_.select(0, edit_.text().size());
-  notify(Change::Selection);
 }
 
 void ComboBox::editedByUser() {

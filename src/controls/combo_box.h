@@ -4,15 +4,13 @@
 #include <functional>
 #include <string>
 
-#include "controls/control.h"
-#include "controls/edit_text.h"
+#include "controls/editing_control.h"
 #include "controls/item_list.h"
 
-class ComboBox : public Control {
+class ComboBox : public EditingControl {
  public:
   ComboBox(Container& parent, std::string name, Bounds bounds, int tabOrder, const ItemList& items, bool typeAhead);
 
-  const std::string& text() const { return edit_.text(); }
   // Sets the text only; the selection stays. Raises nothing.
   void setText(std::string text);
   const ItemList& items() const { return items_; }
@@ -20,8 +18,6 @@ class ComboBox : public Control {
   // Selects the entry and shows its text (-1: none, text unchanged). Raises nothing.
   void setItemIndex(int index);
   bool typeAhead() const { return typeAhead_; }
-  std::size_t selectionStart() const { return edit_.selectionStart(); }
-  std::size_t selectionLength() const { return edit_.selectionLength(); }
 
   // The owner of the entries tells of their changes; raises nothing.
   void itemsChanged(ItemsChange change);
@@ -32,20 +28,13 @@ class ComboBox : public Control {
 
   // User actions; they do nothing while the combo box does not accept input.
   void pick(int index);
-  void select(std::size_t start, std::size_t length);
-  // A typed character in the edit part (Backspace as 8), with type-ahead where it is on.
-  void typeChar(char key);
-  void typeText(const std::string& text);
-  void paste(const std::string& text);
-  // An edit the toolkit made on its own, taken as a deletion or a paste (see TextField::editText).
-  void editText(const std::string& text);
+  // A typed character in the edit part, or one of the editing keys (keys.h), with type-ahead where it is on.
+  void typeChar(char key) override;
 
  private:
   bool completeTypedChar(char key);
-  void editedByUser();
-  void focusedByProgram() override;
+  void editedByUser() override;
 
-  EditText edit_;
   const ItemList& items_;
   int itemIndex_ = -1;
   bool typeAhead_;

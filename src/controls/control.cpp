@@ -1,9 +1,9 @@
 // The common part of every control: states, input acceptance, focus and dispatch.
 #include "controls/control.h"
 
+#include "controls/application.h"
 #include "controls/container.h"
 #include "controls/form.h"
-#include "shell/application.h"
 
 Control::Control(ControlKind kind, Container* parent, std::string name, Bounds bounds, int tabOrder)
     : kind_(kind), parent_(parent), name_(std::move(name)), bounds_(bounds), tabOrder_(tabOrder) {

@@ -49,7 +49,7 @@ struct Font {
 };
 
 // What changed, so that a view can bring its widget up to date.
-enum class Change { Text, Selection, Enabled, Visible, Checked, Items, ItemIndex, Picture, Focus, Closed, Shown };
+enum class Change { Text, Selection, Enabled, Visible, Checked, ItemIndex, Picture, Focus, Closed, Shown };
 
 class Control {
  public:
@@ -65,6 +65,8 @@ class Control {
   Bounds bounds() const { return bounds_; }
   // Position in the parent's tab order; -1 for controls that take no part in it.
   int tabOrder() const { return tabOrder_; }
+  // Whether Tab stops here now.
+  virtual bool tabStop() const { return tabOrder_ >= 0; }
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);

@@ -42,12 +42,6 @@ bool EditText::backspace() {
   return true;
 }
 
-bool EditText::applyEdit(std::string_view edited) {
-  const std::string_view inserted = selectEdited(edited);
-  if (!inserted.empty()) return replaceSelection(inserted);
-  return selLength_ > 0 && backspace();
-}
-
 std::string_view EditText::selectEdited(std::string_view edited) {
   const std::string_view before = text_;
   const std::size_t shorter = std::min(before.size(), edited.size());

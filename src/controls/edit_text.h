@@ -26,12 +26,9 @@ class EditText {
   bool replaceSelection(std::string_view insert);
   // Deletes the selection, or the character before the caret.
   bool backspace();
-  // An edit the toolkit made on its own, taken as the user action it amounts to: the part that differs
-  // is deleted, or replaced as a paste replaces a selection (maximum length, first line break).
-  // Returns whether the text changed.
-  bool applyEdit(std::string_view edited);
-  // The first half of applyEdit: selects the part that differs and gives back what the edit put in its
-  // place (a view into `edited`), so that a field can take an insertion as the paste it is.
+  // An edit the toolkit made on its own, to be taken as the user action it amounts to: selects the part
+  // that differs and gives back what the edit put in its place (a view into `edited`), so that a field
+  // can take an insertion as the paste it is, or delete the selection when nothing was put in.
   std::string_view selectEdited(std::string_view edited);
 
  private:

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "controls/application.h"
 #include "controls/form.h"
-#include "shell/application.h"
-#include "shell/platform_services.h"
+#include "controls/platform_services.h"
 
 bool FileDialog::execute() {
   const auto chosen = owner_.application().platform().runFileDialog(*this);

@@ -1,7 +1,9 @@
 // Windows of the model: focus bookkeeping, look-up by name and the close path.
 #include "controls/form.h"
 
-#include "shell/application.h"
+#include <algorithm>
+
+#include "controls/application.h"
 
 Form::Form(Application& application, std::string name, std::string caption, Bounds bounds, bool mainWindow)
     : Container(ControlKind::Form, nullptr, std::move(name), bounds, -1),
@@ -29,7 +31,27 @@ Control* find(const Container& container, const std::string& name) {
   return nullptr;
 }
 
+void collectTabOrder(const Container& container, std::vector<Control*>& order) {
+  std::vector<Control*> children(container.children().begin(), container.children().end());
+  std::stable_sort(children.begin(), children.end(),
+                   [](const Control* a, const Control* b) { return a->tabOrder() < b->tabOrder(); });
+  for (Control* child : children) {
+    if (child->tabOrder() < 0) continue;
+    if (const auto* inner = dynamic_cast<const Container*>(child)) {
+      collectTabOrder(*inner, order);
+    } else {
+      order.push_back(child);
+    }
+  }
+}
+
 }  // namespace
+
+std::vector<Control*> Form::tabOrderOfControls() const {
+  std::vector<Control*> order;
+  collectTabOrder(*this, order);
+  return order;
+}
 
 Control* Form::findControl(const std::string& name) const { return find(*this, name); }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "controls/container.h"
 
@@ -23,6 +24,10 @@ class Form : public Container {
   Control* focusedControl() const { return focused_; }
   // The user moved the focus (Tab, a click): recorded, raises nothing.
   void userFocus(Control& control);
+
+  // The order in which Tab visits the window's controls: each parent's controls by their position,
+  // group boxes and panels entered in place.
+  std::vector<Control*> tabOrderOfControls() const;
 
   // Looks a control up by its name, anywhere in the window; nullptr when there is none.
   Control* findControl(const std::string& name) const;

@@ -1,8 +1,8 @@
 // Context menu semantics: prepared by the window before it shows, an entry's click as one window event.
 #include "controls/popup_menu.h"
 
+#include "controls/application.h"
 #include "controls/form.h"
-#include "shell/application.h"
 
 std::vector<MenuItem*> PopupMenu::visibleItems() const {
   std::vector<MenuItem*> shown;

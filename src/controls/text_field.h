@@ -4,19 +4,15 @@
 #include <functional>
 #include <string>
 
-#include "controls/control.h"
-#include "controls/edit_text.h"
+#include "controls/editing_control.h"
 
-class TextField : public Control {
+class TextField : public EditingControl {
  public:
   TextField(Container& parent, std::string name, Bounds bounds, int tabOrder, std::size_t maxLength = 0);
 
-  const std::string& text() const { return edit_.text(); }
   // The program's assignment: never cut by the maximum length; raises change when the text differs.
   void setText(std::string text);
   std::size_t maxLength() const { return edit_.maxLength(); }
-  std::size_t selectionStart() const { return edit_.selectionStart(); }
-  std::size_t selectionLength() const { return edit_.selectionLength(); }
 
   // Raised after the text changed, by the user or by the program.
   std::function<void()> OnChange;
@@ -26,21 +22,12 @@ class TextField : public Control {
   // by setting `handled`.
   std::function<void(std::string& text, bool& handled)> OnPaste;
 
-  // User actions; they do nothing while the field does not accept input.
-  void select(std::size_t start, std::size_t length);
-  // A typed character: printable, Backspace (8), or Ctrl+C, Ctrl+V, Ctrl+X (3, 22, 24). Tab (9) does nothing.
-  void typeChar(char key);
-  void typeText(const std::string& text);
-  // Pasting through the context menu: no key press; cut to the maximum length, unless OnPaste took it.
-  void paste(const std::string& text);
-  // An edit the toolkit made on its own (the Delete key, undo, say): the text it left, taken as a
-  // deletion or a paste, never as a raw text. No key press.
-  void editText(const std::string& text);
+  // A typed character: printable, or one of the editing keys (keys.h); Tab does nothing.
+  // Does nothing while the field does not accept input.
+  void typeChar(char key) override;
 
  private:
+  void editedByUser() override { changed(); }
   void changed();
-  void pasteOverSelection(std::string text);
-  void focusedByProgram() override;
-
-  EditText edit_;
+  void insertPasted(std::string text) override;
 };

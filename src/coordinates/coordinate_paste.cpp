@@ -1,8 +1,8 @@
 // Pasting a position or a coordinate into a field of the showing coordinate panel.
 #include <string>
 
+#include "category/coordinate_texts.h"
 #include "category/number_text.h"
-#include "coordinates/coordinate_texts.h"
 #include "coordinates/pasted_coordinate.h"
 #include "shell/form1.h"
 

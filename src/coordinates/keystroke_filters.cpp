@@ -2,13 +2,14 @@
 #include <array>
 #include <string_view>
 
+#include "controls/keys.h"
 #include "shell/form1.h"
 
 namespace {
 
-constexpr char kNoKey = 0;
-constexpr char kBackspace = 8;
-constexpr char kTab = 9;
+using keys::kBackspace;
+using keys::kTab;
+constexpr char kNoKey = keys::kNone;
 
 struct KeyRule {
   TextField TForm1::*field;

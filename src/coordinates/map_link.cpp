@@ -4,11 +4,11 @@
 #include <cmath>
 #include <optional>
 
+#include "category/coordinate_texts.h"
 #include "category/number_text.h"
-#include "coordinates/coordinate_texts.h"
-#include "shell/application.h"
+#include "controls/application.h"
+#include "controls/platform_services.h"
 #include "shell/form1.h"
-#include "shell/platform_services.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Switching the coordinate notation, converting the values of the showing panel.
 #include <string>
 
-#include "coordinates/coordinate_texts.h"
+#include "category/coordinate_texts.h"
 #include "shell/form1.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include "controls/file_dialog.h"
 #include "qt/qt_text.h"
-#include "shell/failure.h"
 #include "symbol/picture_file.h"
+#include "text/failure.h"
 
 QString toQtPath(const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); }
 

@@ -1,6 +1,7 @@
 // Start-up: the command line, the application, the main window and the hidden help window, then the event loop.
 #include <QApplication>
 
+#include "controls/application.h"
 #include "qt/command_line.h"
 #include "qt/program_end.h"
 #include "qt/qt_looks.h"
@@ -8,7 +9,6 @@
 #include "qt/qt_text.h"
 #include "qt/start_up.h"
 #include "qt/window_view.h"
-#include "shell/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
 #include "shell/recovery.h"

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 
+#include "controls/keys.h"
 #include "qt/qt_text.h"
 
 ModelLineEdit::ModelLineEdit(QWidget* parent) : QLineEdit(parent) {
@@ -51,11 +52,11 @@ char controlCharacter(const QKeyEvent& event) {
   if (!(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier))) return 0;
   switch (event.key()) {
     case Qt::Key_C:
-      return 3;
+      return keys::kCopy;
     case Qt::Key_V:
-      return 22;
+      return keys::kPaste;
     case Qt::Key_X:
-      return 24;
+      return keys::kCut;
     default:
       return 0;
   }
@@ -78,7 +79,7 @@ void ModelLineEdit::keyPressEvent(QKeyEvent* event) {
   } else if (event->key() == Qt::Key_Backspace && modifiers == Qt::NoModifier) {
     event->accept();
     syncSelection();
-    target_.typeChar(8);
+    target_.typeChar(keys::kBackspace);
     target_.refresh();
   } else if (!text.isEmpty() && isPrintable(text.at(0)) && !(modifiers & Qt::ControlModifier)) {
     event->accept();

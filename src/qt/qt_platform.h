@@ -1,7 +1,7 @@
 // The platform's services on Qt: file dialogs, the failure message box, the browser and the clipboard.
 #pragma once
 
-#include "shell/platform_services.h"
+#include "controls/platform_services.h"
 
 class QWidget;
 

@@ -12,12 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <algorithm>
 #include <vector>
 
 #include "controls/buttons.h"
@@ -118,25 +115,18 @@ class ModelRadioButton : public QRadioButton {
 
  protected:
   void nextCheckState() override {}
-  // The arrow keys move the focus within the group box and check the button they reach.
+  // The arrow keys step to the model's neighbour, which takes the focus.
   void keyPressEvent(QKeyEvent* event) override {
     const int key = event->key();
     if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right) {
       QRadioButton::keyPressEvent(event);
       return;
     }
-    std::vector<ModelRadioButton*> group;
+    RadioButton& next = model_.userStep(key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1);
     for (QObject* sibling : parentWidget()->children()) {
-      if (auto* radio = dynamic_cast<ModelRadioButton*>(sibling)) group.push_back(radio);
+      auto* radio = dynamic_cast<ModelRadioButton*>(sibling);
+      if (radio != nullptr && &radio->model_ == &next) radio->setFocus(Qt::TabFocusReason);
     }
-    std::sort(group.begin(), group.end(),
-              [](ModelRadioButton* a, ModelRadioButton* b) { return a->model_.tabOrder() < b->model_.tabOrder(); });
-    const auto at = std::find(group.begin(), group.end(), this) - group.begin();
-    const auto count = static_cast<long>(group.size());
-    const long step = key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1;
-    ModelRadioButton* next = group[static_cast<std::size_t>((at + step + count) % count)];
-    next->setFocus(Qt::TabFocusReason);
-    next->model_.userCheck();
   }
 
  private:
@@ -249,8 +239,7 @@ QWidget* makeRadioButton(RadioButton& radio, QWidget* parent) {
   button->setText(qtCaption(radio.caption()));
   auto follow = [&radio, button] {
     button->setChecked(radio.checked());
-    // Radio buttons take part in the tab order only while checked.
-    button->setFocusPolicy(radio.checked() ? Qt::StrongFocus : Qt::ClickFocus);
+    button->setFocusPolicy(radio.tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
   };
   follow();
   radio.setObserver([&radio, button, follow](Change change) {
@@ -338,21 +327,6 @@ void attachPopupMenu(PopupMenu& menu, QWidget* widget) {
     }
     popup->popup(widget->mapToGlobal(at));
   });
-}
-
-// The tab order of the window: each parent's controls by their position, group boxes entered in place.
-void collectTabOrder(const Container& container, std::vector<const Control*>& order) {
-  std::vector<const Control*> children(container.children().begin(), container.children().end());
-  std::stable_sort(children.begin(), children.end(),
-                   [](const Control* a, const Control* b) { return a->tabOrder() < b->tabOrder(); });
-  for (const Control* child : children) {
-    if (child->tabOrder() < 0) continue;
-    if (const auto* inner = dynamic_cast<const Container*>(child)) {
-      collectTabOrder(*inner, order);
-    } else {
-      order.push_back(child);
-    }
-  }
 }
 
 }  // namespace
@@ -489,10 +463,8 @@ QWidget* WindowView::makeWidget(Control& control, QWidget* parent) {
 }
 
 void WindowView::setTabOrder() {
-  std::vector<const Control*> order;
-  collectTabOrder(form_, order);
   QWidget* previous = nullptr;
-  for (const Control* control : order) {
+  for (const Control* control : form_.tabOrderOfControls()) {
     QWidget* current = widget(*control);
     if (current == nullptr) continue;
     if (previous != nullptr) QWidget::setTabOrder(previous, current);

@@ -4,14 +4,14 @@
 #include <string_view>
 #include <utility>
 
-#include "shell/application.h"
+#include "controls/application.h"
 #include "shell/home_page.h"
 #include "symbol/default_symbol.h"
-#include "text/windows1252.h"
+#include "text/literal.h"
 
 namespace {
 
-std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
+using windows1252::Literal;
 
 constexpr Rgb kNavy{0, 0, 128};
 constexpr Rgb kSkyBlue{166, 202, 240};
@@ -20,7 +20,7 @@ constexpr Rgb kPaleGreen{192, 220, 192};
 }  // namespace
 
 TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
-    : Form(application, "Form1", de("Favoriten für Destinator PN"), {433, 184, 450, 295}, true),
+    : Form(application, "Form1", Literal("Favoriten für Destinator PN"), {433, 184, 450, 295}, true),
       Memo(*this, "Memo", {392, 8, 401, 73}, 9),
       Label1(*this, "Label1", {16, 16}, "Kategorie"),
       KategorieEd(*this, "KategorieEd", {96, 15, 97, 21}, 0),
@@ -34,7 +34,7 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
       longitudeItems({"O", "W"}),
       latitudeItems({"N", "S"}),
       Standort1GB(*this, "Standort1GB", {8, 72, 433, 73}, 4, " Koordinaten "),
-      Label4(Standort1GB, "Label4", {8, 22}, de("Längengrad")),
+      Label4(Standort1GB, "Label4", {8, 22}, Literal("Längengrad")),
       LGEd(Standort1GB, "LGEd", {88, 20, 85, 21}, 0),
       laengeCB(Standort1GB, "laengeCB", {176, 20, 36, 21}, 1, longitudeItems, true),
       Label5(Standort1GB, "Label5", {224, 22}, "Breitengrad"),
@@ -44,9 +44,9 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
       RadioButton2(Standort1GB, "RadioButton2", {184, 48, 81, 17}, 5, "xx mm ss.s", false),
       RadioButton7(Standort1GB, "RadioButton7", {264, 48, 97, 17}, 6, "xx mm.mmmm", false),
       Standort2GB(*this, "Standort2GB", {8, 72, 433, 73}, 3, " Koordinaten "),
-      Label10(Standort2GB, "Label10", {8, 22}, de("Länge")),
+      Label10(Standort2GB, "Label10", {8, 22}, Literal("Länge")),
       lgGrdEd(Standort2GB, "lgGrdEd", {56, 20, 33, 21}, 0, 3),
-      Label12(Standort2GB, "Label12", {88, 20}, de("°")),
+      Label12(Standort2GB, "Label12", {88, 20}, Literal("°")),
       lgMinEd(Standort2GB, "lgMinEd", {96, 20, 33, 21}, 1, 2),
       Label13(Standort2GB, "Label13", {128, 20}, "'"),
       lgSecEd(Standort2GB, "lgSecEd", {136, 20, 33, 21}, 2, 5),
@@ -54,7 +54,7 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
       laenge1CB(Standort2GB, "laenge1CB", {176, 20, 36, 21}, 3, longitudeItems, true),
       Label11(Standort2GB, "Label11", {224, 22}, "Breite"),
       brGrdEd(Standort2GB, "brGrdEd", {272, 20, 33, 21}, 4, 3),
-      Label15(Standort2GB, "Label15", {304, 20}, de("°")),
+      Label15(Standort2GB, "Label15", {304, 20}, Literal("°")),
       brminEd(Standort2GB, "brminEd", {312, 20, 33, 21}, 5, 2),
       Label16(Standort2GB, "Label16", {344, 20}, "'"),
       brSecEd(Standort2GB, "brSecEd", {352, 20, 33, 21}, 6, 5),
@@ -64,15 +64,15 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
       RadioButton4(Standort2GB, "RadioButton4", {184, 48, 73, 17}, 8, "xx mm ss.s", true),
       RadioButton8(Standort2GB, "RadioButton8", {264, 48, 97, 17}, 10, "xx mm.mmmm", false),
       Standort3GB(*this, "Standort3GB", {8, 72, 433, 73}, 16, " Koordinaten "),
-      Label18(Standort3GB, "Label18", {8, 22}, de("Länge")),
+      Label18(Standort3GB, "Label18", {8, 22}, Literal("Länge")),
       lg1GrdEd(Standort3GB, "lg1GrdEd", {56, 20, 33, 21}, 0, 3),
-      Label20(Standort3GB, "Label20", {88, 20}, de("°")),
+      Label20(Standort3GB, "Label20", {88, 20}, Literal("°")),
       lg1MinEd(Standort3GB, "lg1MinEd", {96, 20, 73, 21}, 1, 7),
       Label21(Standort3GB, "Label21", {168, 20}, "'"),
       laenge2CB(Standort3GB, "laenge2CB", {176, 20, 36, 21}, 2, longitudeItems, true),
       Label19(Standort3GB, "Label19", {224, 22}, "Breite"),
       br1GrdEd(Standort3GB, "br1GrdEd", {272, 20, 33, 21}, 3, 3),
-      Label23(Standort3GB, "Label23", {304, 20}, de("°")),
+      Label23(Standort3GB, "Label23", {304, 20}, Literal("°")),
       br1MinEd(Standort3GB, "br1MinEd", {312, 20, 73, 21}, 4, 7),
       Label25(Standort3GB, "Label25", {384, 20}, "'"),
       breite2CB(Standort3GB, "breite2CB", {392, 20, 36, 21}, 5, latitudeItems, true),
@@ -90,17 +90,17 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
       OrtEd(AdressGB, "OrtEd", {304, 52, 121, 21}, 3),
       neuBtn(*this, "neuBtn", {8, 240, 105, 25}, 7, "Neue Kategorie", "neu"),
       neuObjBtn(*this, "neuObjBtn", {112, 240, 105, 25}, 10, "Neues Objekt", "neu"),
-      einfuegenBtn(*this, "einfuegenBtn", {216, 240, 105, 25}, 6, de("Einfügen"), "einfuegen"),
-      aendernBtn(*this, "aendernBtn", {216, 240, 105, 25}, 11, de("Ändern"), "aendern"),
+      einfuegenBtn(*this, "einfuegenBtn", {216, 240, 105, 25}, 6, Literal("Einfügen"), "einfuegen"),
+      aendernBtn(*this, "aendernBtn", {216, 240, 105, 25}, 11, Literal("Ändern"), "aendern"),
       BitBtn1(*this, "BitBtn1", {325, 240, 65, 25}, 15, "&Hilfe", "hilfe"),
       speichernBtn(*this, "speichernBtn", {8, 264, 105, 25}, 12, "Speichern", "speichern"),
-      ladenBtn(*this, "ladenBtn", {112, 264, 105, 25}, 13, de("Öffnen"), "laden"),
-      loeschenBtn(*this, "loeschenBtn", {216, 264, 105, 25}, 14, de("Löschen"), "loeschen"),
+      ladenBtn(*this, "ladenBtn", {112, 264, 105, 25}, 13, Literal("Öffnen"), "laden"),
+      loeschenBtn(*this, "loeschenBtn", {216, 264, 105, 25}, 14, Literal("Löschen"), "loeschen"),
       endeBtn(*this, "endeBtn", {325, 264, 65, 25}, 8, "Ende", "ende"),
       Image1(*this, "Image1", {392, 240, 49, 49}, false),
       OpenDialog(*this, FileDialog::Kind::Open,
-                 de("Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml|Tabelle mit Kopfzeile|*.csv;*.txt|"
-                    "Alle unterstützten Dateien|*.csv;*.txt;*.gpx;*.kml")),
+                 Literal("Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml|Tabelle mit Kopfzeile|*.csv;*.txt|"
+                         "Alle unterstützten Dateien|*.csv;*.txt;*.gpx;*.kml")),
       SaveDialog(*this, FileDialog::Kind::Save, "Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml", "csv"),
       Symbol_laden(*this, FileDialog::Kind::OpenPicture, "Bitmaps (*.bmp)|*.bmp"),
       KarteZeigenItem("Auf Karte zeigen"),
@@ -108,7 +108,7 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
       hilfeForm_(hilfeForm) {
   Panel1.setEnabled(false);
   symbol.setHandCursor(true);
-  symbol.setHint(de("Hier klicken, um neues Symbol einzufügen"));
+  symbol.setHint(Literal("Hier klicken, um neues Symbol einzufügen"));
   symbol.setPicture(defaultSymbolImage(), defaultSymbolFile());
   ObjektCB.setText(kNeuMarker);
   for (ComboBox* selector : {&laengeCB, &breiteCB, &laenge1CB, &breite1CB, &laenge2CB, &breite2CB}) {
@@ -121,14 +121,14 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
   neuBtn.setHint("Neue Kategorie erstellen");
   neuObjBtn.setHint("Neues Objekt erstellen");
   neuObjBtn.setEnabled(false);
-  einfuegenBtn.setHint(de("Objekt einfügen"));
+  einfuegenBtn.setHint(Literal("Objekt einfügen"));
   einfuegenBtn.setEnabled(false);
-  aendernBtn.setHint(de("Objekt ändern"));
+  aendernBtn.setHint(Literal("Objekt ändern"));
   aendernBtn.setVisible(false);
   speichernBtn.setHint("Kategorie speichern");
   speichernBtn.setEnabled(false);
-  ladenBtn.setHint(de("Bestehende Kategorie öffnen"));
-  loeschenBtn.setHint(de("Objekt ändern"));
+  ladenBtn.setHint(Literal("Bestehende Kategorie öffnen"));
+  loeschenBtn.setHint(Literal("Objekt ändern"));
   loeschenBtn.setEnabled(false);
   endeBtn.setHint("Programm beenden");
   endeBtn.setClosesWindow(true);
@@ -146,42 +146,42 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
 // fields, and the notation where the same field stands in more than one coordinate panel, so that no
 // two fields share a name. Buttons, radio buttons and labels are called by their captions.
 void TForm1::nameForListeners() {
-  const std::pair<Control*, std::string_view> names[] = {
+  const std::pair<Control*, std::string> names[] = {
       {&KategorieEd, "Kategorie"},
       {&Panel1, "Rahmen des Kategorie-Symbols"},
       {&symbol, "Kategorie-Symbol"},
       {&ObjektCB, "Objekt"},
       {&KommentarEd, "Kommentar"},
       {&Standort1GB, "Koordinaten dezimal"},
-      {&LGEd, "Längengrad"},
-      {&laengeCB, "Hemisphäre Länge"},
+      {&LGEd, Literal("Längengrad")},
+      {&laengeCB, Literal("Hemisphäre Länge")},
       {&BGEd, "Breitengrad"},
-      {&breiteCB, "Hemisphäre Breite"},
+      {&breiteCB, Literal("Hemisphäre Breite")},
       {&Standort2GB, "Koordinaten in Grad, Minuten und Sekunden"},
-      {&lgGrdEd, "Längengrad, Grad"},
-      {&lgMinEd, "Längengrad, Minuten"},
-      {&lgSecEd, "Längengrad, Sekunden"},
-      {&laenge1CB, "Hemisphäre Länge (Grad, Minuten, Sekunden)"},
+      {&lgGrdEd, Literal("Längengrad, Grad")},
+      {&lgMinEd, Literal("Längengrad, Minuten")},
+      {&lgSecEd, Literal("Längengrad, Sekunden")},
+      {&laenge1CB, Literal("Hemisphäre Länge (Grad, Minuten, Sekunden)")},
       {&brGrdEd, "Breitengrad, Grad"},
       {&brminEd, "Breitengrad, Minuten"},
       {&brSecEd, "Breitengrad, Sekunden"},
-      {&breite1CB, "Hemisphäre Breite (Grad, Minuten, Sekunden)"},
+      {&breite1CB, Literal("Hemisphäre Breite (Grad, Minuten, Sekunden)")},
       {&Standort3GB, "Koordinaten in Grad und Dezimalminuten"},
-      {&lg1GrdEd, "Längengrad, Grad (Dezimalminuten)"},
-      {&lg1MinEd, "Längengrad, Dezimalminuten"},
-      {&laenge2CB, "Hemisphäre Länge (Dezimalminuten)"},
+      {&lg1GrdEd, Literal("Längengrad, Grad (Dezimalminuten)")},
+      {&lg1MinEd, Literal("Längengrad, Dezimalminuten")},
+      {&laenge2CB, Literal("Hemisphäre Länge (Dezimalminuten)")},
       {&br1GrdEd, "Breitengrad, Grad (Dezimalminuten)"},
       {&br1MinEd, "Breitengrad, Dezimalminuten"},
-      {&breite2CB, "Hemisphäre Breite (Dezimalminuten)"},
+      {&breite2CB, Literal("Hemisphäre Breite (Dezimalminuten)")},
       {&AdressGB, "Adresse"},
       {&StrasseEd, "Strasse"},
       {&NrEd, "Hausnummer"},
       {&PLZEd, "Postleitzahl"},
       {&OrtEd, "Ort"},
-      {&Image1, "Logo, öffnet die Homepage"},
+      {&Image1, Literal("Logo, öffnet die Homepage")},
       {&Memo, "Objektzeilen"},
   };
-  for (const auto& [control, name] : names) control->setAccessibleName(de(name));
+  for (const auto& [control, name] : names) control->setAccessibleName(name);
 }
 
 void TForm1::setLooks() {

@@ -1,22 +1,27 @@
 // The help window's page: headings, text blocks, the picture of the main window and the close button.
 #include "shell/hilfe_unit2.h"
 
-#include <initializer_list>
 #include <string_view>
 
-#include "text/windows1252.h"
+#include "text/literal.h"
+
+using windows1252::Literal;
 
 namespace {
-
-std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
 
 constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kNavy{0, 0, 128};
 
-void fill(MultiLineText& block, std::initializer_list<std::string_view> lines) {
+// The lines of the text are parted by "\n".
+void fill(MultiLineText& block, std::string_view text) {
   block.setTextBlock(true);
   block.setFont({"Arial", 16, false, false, kNavy});
-  for (const std::string_view line : lines) block.lines().append(de(line));
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    block.lines().append(std::string(text.substr(start, end - start)));
+    if (end == std::string_view::npos) return;
+    start = end + 1;
+  }
 }
 
 }  // namespace
@@ -38,7 +43,7 @@ THilfeForm::THilfeForm(Application& application)
       Memo5(*this, "Memo5", {24, 696, 697, 265}, 4),
       Label6(*this, "Label6", {24, 969}, "Adresse"),
       Memo6(*this, "Memo6", {24, 993, 705, 48}, 5),
-      Label7(*this, "Label7", {24, 1047}, de("Menü")),
+      Label7(*this, "Label7", {24, 1047}, Literal("Menü")),
       Memo7(*this, "Memo7", {24, 1071, 705, 205}, 6),
       Label8(*this, "Label8", {24, 1279}, "Export der erstellten Favoriten in Destinator PN"),
       Memo8(*this, "Memo8", {24, 1311, 705, 400}, 7),
@@ -54,92 +59,74 @@ THilfeForm::THilfeForm(Application& application)
   BitBtn1.setClosesWindow(true);
   Image1.setImage(QImage(":/pinwerk/hauptfenster.png"));
 
-  fill(Memo1, {
-                  "Mit diesem Programm erstellen Sie ganz einfach die Exportdatei für Ihre",
-                  "Destinator-Favoriten. Die Datei im csv-Format wird anschliessend mit Hilfe",
-                  "von Destinator Console in das Navigationsprogramm übertragen.",
-              });
-  fill(Memo2, {
-                  "Unter dem hier",
-                  "eingegebenen Namen wird",
-                  "die csv-Datei gespeichert.",
-                  "Nach dem Export erscheint",
-                  "dieser Name auf dem",
-                  "PocketPC unter den",
-                  "Kategorien der Favoriten.",
-                  "Wählen Sie ihn deshalb",
-                  "mit Bedacht.",
-              });
-  fill(Memo3, {
-                  "Hier legen Sie den Namen",
-                  "des einzelnen Objektes",
-                  "fest. Nach dem Export",
-                  "wird es auf dem PocketPC",
-                  "im Unterordner \"Objekt\"",
-                  "des Favoriten-Ordners",
-                  "aufgeführt.",
-              });
-  fill(Memo9, {
-                  "Sobald das Feld Kategorie einen Eintrag enthält, wird das Symbol aktiv.",
-                  "Ein Klick darauf öffnet ein Bild als Symbol der Kategorie. Die bmp-Datei",
-                  "muss nicht die vorgeschriebene Grösse haben, sie wird automatisch angepasst.",
-                  "Nach einem Klick auf \"Ändern\" können die Änderungen gespeichert werden.",
-                  "Beim Speichern wird die csv-Datei zusammen mit ihrem Symbol geschrieben.",
-              });
-  fill(Memo4, {"Ein kurzer Kommentar zum aktuellen Objekt; das Feld darf auch leer bleiben."});
-  fill(Memo5, {
-                  "Wählen Sie zuerst die Schreibweise, in der Ihnen die Koordinaten vorliegen:",
-                  "dezimal (xx.xxxxx), Grad und Minuten (xx mm.mmmm) oder Grad, Minuten und",
-                  "Sekunden (xx mm ss.s). Die Eingabemaske passt sich der Schreibweise an.",
-                  "Neben den Zahlen legen Sie fest, ob der Ort bei",
-                  "     O  -  östlicher Länge,",
-                  "     W  -  westlicher Länge,",
-                  "     N  -  nördlicher Breite oder",
-                  "     S  -  südlicher Breite",
-                  "liegt. Die Voreinstellung passt zu den Koordinaten Mitteleuropas.",
-                  "",
-                  "Sind Koordinaten eingegeben, zeigt ein Wechsel der Schreibweise die Werte",
-                  "umgerechnet an. So rechnet das Programm dezimale geographische Koordinaten",
-                  "auch in Grad, Minuten und Sekunden um und umgekehrt.",
-                  "",
-                  "",
-              });
-  fill(Memo6, {
-                  "Ist die Adresse des Objektes bekannt, kann sie hier eingegeben werden.",
-                  "Die Adressfelder dürfen auch leer bleiben.",
-              });
-  fill(Memo7, {
-                  "Neue Kategorie:  Anlegen einer neuen Favoriten-Kategorie mit neuen Objekten",
-                  "Neues Objekt   :  Erstellen eines neuen Objektes innerhalb der bestehenden Kategorie",
-                  "Einfügen           :  Die Daten des aktuellen Objektes werden in die Liste eingefügt",
-                  "Ändern             :  Änderungen der Daten des ausgewählten Objektes werden in die Liste "
-                  "übernommen",
-                  "Speichern        :  Speichern der Favoriten-Datei im csv-Format im ausgewählten Ordner",
-                  "Öffnen             :  Öffnen einer bereits bestehenden Favoritenliste für Ergänzungen oder "
-                  "Änderungen",
-                  "Löschen          :  Löschen des ausgewählten Objektes aus der Favoritenliste  ",
-                  "Hilfe                 :  Diese Anleitung",
-                  "Ende                :  Programmende",
-                  "",
-                  "Ein Klick auf das Logo führt bei bestehender Internetverbindung zur Homepage.",
-              });
-  fill(Memo8, {
-                  "1. Destinator-Console starten",
-                  "2. Ein Land auswählen",
-                  "3. Favoriten-Importer starten",
-                  "4. Unter Eingabedatei die mit Pinwerk erstellte Favoriten-Datei auswählen",
-                  "5. Konvertieren anklicken",
-                  "6. Bei bestehender Verbindung zum PocketPC auf Laden klicken",
-                  "",
-                  "Die Favoriten befinden sich nun auf dem PocketPC unter den Destinator-Favoriten.",
-                  "",
-                  "Bitte Beachten: Objekte, die direkt in Destinator zur Kategorie hinzugefügt wurden,",
-                  // Short lines where "Hilfe schliessen" lies on the block.
-                  "können mit Pinwerk nicht",
-                  "nachträglich bearbeitet",
-                  "werden. Ein neuer Export",
-                  "vom PC überschreibt solche Objekte der gewählten Kategorie.",
-                  "",
-                  "",
-              });
+  fill(Memo1, Literal("Mit diesem Programm erstellen Sie ganz einfach die Exportdatei für Ihre\n"
+                      "Destinator-Favoriten. Die Datei im csv-Format wird anschliessend mit Hilfe\n"
+                      "von Destinator Console in das Navigationsprogramm übertragen."));
+  fill(Memo2, Literal("Unter dem hier\n"
+                      "eingegebenen Namen wird\n"
+                      "die csv-Datei gespeichert.\n"
+                      "Nach dem Export erscheint\n"
+                      "dieser Name auf dem\n"
+                      "PocketPC unter den\n"
+                      "Kategorien der Favoriten.\n"
+                      "Wählen Sie ihn deshalb\n"
+                      "mit Bedacht."));
+  fill(Memo3, Literal("Hier legen Sie den Namen\n"
+                      "des einzelnen Objektes\n"
+                      "fest. Nach dem Export\n"
+                      "wird es auf dem PocketPC\n"
+                      "im Unterordner \"Objekt\"\n"
+                      "des Favoriten-Ordners\n"
+                      "aufgeführt."));
+  fill(Memo9, Literal("Sobald das Feld Kategorie einen Eintrag enthält, wird das Symbol aktiv.\n"
+                      "Ein Klick darauf öffnet ein Bild als Symbol der Kategorie. Die bmp-Datei\n"
+                      "muss nicht die vorgeschriebene Grösse haben, sie wird automatisch angepasst.\n"
+                      "Nach einem Klick auf \"Ändern\" können die Änderungen gespeichert werden.\n"
+                      "Beim Speichern wird die csv-Datei zusammen mit ihrem Symbol geschrieben."));
+  fill(Memo4, Literal("Ein kurzer Kommentar zum aktuellen Objekt; das Feld darf auch leer bleiben."));
+  fill(Memo5, Literal("Wählen Sie zuerst die Schreibweise, in der Ihnen die Koordinaten vorliegen:\n"
+                      "dezimal (xx.xxxxx), Grad und Minuten (xx mm.mmmm) oder Grad, Minuten und\n"
+                      "Sekunden (xx mm ss.s). Die Eingabemaske passt sich der Schreibweise an.\n"
+                      "Neben den Zahlen legen Sie fest, ob der Ort bei\n"
+                      "     O  -  östlicher Länge,\n"
+                      "     W  -  westlicher Länge,\n"
+                      "     N  -  nördlicher Breite oder\n"
+                      "     S  -  südlicher Breite\n"
+                      "liegt. Die Voreinstellung passt zu den Koordinaten Mitteleuropas.\n"
+                      "\n"
+                      "Sind Koordinaten eingegeben, zeigt ein Wechsel der Schreibweise die Werte\n"
+                      "umgerechnet an. So rechnet das Programm dezimale geographische Koordinaten\n"
+                      "auch in Grad, Minuten und Sekunden um und umgekehrt.\n"
+                      "\n"));
+  fill(Memo6, Literal("Ist die Adresse des Objektes bekannt, kann sie hier eingegeben werden.\n"
+                      "Die Adressfelder dürfen auch leer bleiben."));
+  fill(Memo7, Literal("Neue Kategorie:  Anlegen einer neuen Favoriten-Kategorie mit neuen Objekten\n"
+                      "Neues Objekt   :  Erstellen eines neuen Objektes innerhalb der bestehenden Kategorie\n"
+                      "Einfügen           :  Die Daten des aktuellen Objektes werden in die Liste eingefügt\n"
+                      "Ändern             :  Änderungen der Daten des ausgewählten Objektes werden in die Liste "
+                      "übernommen\n"
+                      "Speichern        :  Speichern der Favoriten-Datei im csv-Format im ausgewählten Ordner\n"
+                      "Öffnen             :  Öffnen einer bereits bestehenden Favoritenliste für Ergänzungen oder "
+                      "Änderungen\n"
+                      "Löschen          :  Löschen des ausgewählten Objektes aus der Favoritenliste  \n"
+                      "Hilfe                 :  Diese Anleitung\n"
+                      "Ende                :  Programmende\n"
+                      "\n"
+                      "Ein Klick auf das Logo führt bei bestehender Internetverbindung zur Homepage."));
+  fill(Memo8, Literal("1. Destinator-Console starten\n"
+                      "2. Ein Land auswählen\n"
+                      "3. Favoriten-Importer starten\n"
+                      "4. Unter Eingabedatei die mit Pinwerk erstellte Favoriten-Datei auswählen\n"
+                      "5. Konvertieren anklicken\n"
+                      "6. Bei bestehender Verbindung zum PocketPC auf Laden klicken\n"
+                      "\n"
+                      "Die Favoriten befinden sich nun auf dem PocketPC unter den Destinator-Favoriten.\n"
+                      "\n"
+                      "Bitte Beachten: Objekte, die direkt in Destinator zur Kategorie hinzugefügt wurden,\n"
+                      // Short lines where "Hilfe schliessen" lies on the block.
+                      "können mit Pinwerk nicht\n"
+                      "nachträglich bearbeitet\n"
+                      "werden. Ein neuer Export\n"
+                      "vom PC überschreibt solche Objekte der gewählten Kategorie.\n"
+                      "\n"));
 }

@@ -7,25 +7,27 @@
 #include <cstdlib>
 
 #include "category/object_line.h"
-#include "shell/application.h"
-#include "shell/failure.h"
+#include "controls/application.h"
+#include "controls/platform_services.h"
 #include "shell/form1.h"
-#include "shell/platform_services.h"
 #include "symbol/bmp_file.h"
-#include "text/windows1252.h"
+#include "text/failure.h"
+#include "text/literal.h"
+#include "text/messages.h"
+
+using windows1252::Literal;
 
 namespace {
 
 std::string question(const std::string& categoryName) {
-  const char* pattern =
-      "Beim letzten Lauf wurde das Programm beendet, ohne die Änderungen an der Kategorie „%s“ zu "
-      "speichern.\n\nSollen diese Änderungen wiederhergestellt werden?";
   if (categoryName.empty()) {
-    return windows1252::literal(
-        "Beim letzten Lauf wurde das Programm beendet, ohne die Änderungen an einer Kategorie ohne Namen zu "
-        "speichern.\n\nSollen diese Änderungen wiederhergestellt werden?");
+    return Literal(
+        "Beim letzten Lauf wurde das Programm beendet, ohne die Änderungen an einer Kategorie ohne Namen "
+        "zu speichern.\n\nSollen diese Änderungen wiederhergestellt werden?");
   }
-  return fillMessage(pattern, categoryName);
+  return fillMessage(Literal("Beim letzten Lauf wurde das Programm beendet, ohne die Änderungen an der Kategorie "
+                             "„%s“ zu speichern.\n\nSollen diese Änderungen wiederhergestellt werden?"),
+                     categoryName);
 }
 
 // The window as after opening the category the ended program would have saved, modified.
@@ -34,7 +36,7 @@ void showRecovered(TForm1& form, const LeftJournal& left) {
   form.ObjektCB.setText({});
   RecoveredState state;
   if (!left.replay(form.Memo.lines(), state)) {
-    throw Failure(windows1252::literal("Die ungespeicherten Änderungen können nicht wiederhergestellt werden"));
+    throw Failure(messages::kCannotRecover);
   }
   form.neuObjBtn.setEnabled(true);
   form.Standort1GB.setVisible(true);

@@ -1,9 +1,9 @@
 // The main window's own handlers: the logo link and the help button.
-#include "shell/application.h"
+#include "controls/application.h"
+#include "controls/platform_services.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
 #include "shell/home_page.h"
-#include "shell/platform_services.h"
 
 void TForm1::Image1Click(Control&) { application().platform().openWebAddress(kHomePage); }
 

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <functional>
 
-#include "shell/failure.h"
+#include "text/failure.h"
+#include "text/messages.h"
 #include "text/windows1252.h"
 
 namespace {
@@ -27,7 +28,7 @@ constexpr std::uint32_t kPixelsPerMetre = 3780;
 constexpr std::int64_t kMaxSide = 1 << 16;
 constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
 
-[[noreturn]] void invalid() { throw Failure(windows1252::literal("Bitmap ist ungültig")); }
+[[noreturn]] void invalid() { throw Failure(messages::kInvalidBitmap); }
 
 std::uint32_t u16(std::string_view bytes, std::size_t at) {
   return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
@@ -85,7 +86,7 @@ void readInfoFields(std::string_view bytes, BmpHeader& header) {
 }
 
 BmpHeader readHeader(std::string_view bytes) {
-  if (bytes.size() < kFileHeaderSize) throw Failure("Stream-Lesefehler");
+  if (bytes.size() < kFileHeaderSize) throw Failure(messages::kReadError);
   if (bytes[0] != 'B' || bytes[1] != 'M') invalid();
   if (bytes.size() < kFileHeaderSize + 4) invalid();
   BmpHeader header;

@@ -7,8 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "shell/failure.h"
 #include "symbol/symbol_scaling.h"
+#include "text/failure.h"
+#include "text/messages.h"
 #include "text/windows1252.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr std::uint32_t kMaxSide = 256;
 // Qt's reader takes nothing smaller for a picture: a bitmap's info header alone has 40 bytes.
 constexpr std::uint32_t kMinPictureBytes = 40;
 
-[[noreturn]] void invalidIcon() { throw Failure(windows1252::literal("Ungültiges Symbol")); }
+[[noreturn]] void invalidIcon() { throw Failure(messages::kInvalidIcon); }
 
 std::uint32_t little(std::string_view bytes, std::size_t at, int size) {
   std::uint32_t value = 0;

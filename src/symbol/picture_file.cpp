@@ -10,10 +10,11 @@
 #include <QImageReader>
 #include <cerrno>
 
-#include "shell/failure.h"
 #include "symbol/bmp_file.h"
 #include "symbol/icon_file.h"
+#include "text/failure.h"
 #include "text/file_names.h"
+#include "text/messages.h"
 #include "text/windows1252.h"
 
 namespace {
@@ -29,10 +30,10 @@ constexpr int kJpegInputEof = 43;
 constexpr int kJpegNoSoi = 53;
 
 [[noreturn]] void cannotOpen(const std::filesystem::path& fileName) {
-  throw Failure(fillMessage("Datei %s kann nicht geöffnet werden", shownName(fileName)));
+  throw Failure(fillMessage(messages::kCannotOpen, shownName(fileName)));
 }
 
-[[noreturn]] void jpegError(int number) { throw Failure(fillMessage("JPEG-Fehler #%s", std::to_string(number))); }
+[[noreturn]] void jpegError(int number) { throw Failure(fillMessage(messages::kJpegError, std::to_string(number))); }
 
 std::string lowerCase(std::string text) {
   for (char& c : text) c = windows1252::toLower(c);
@@ -93,7 +94,7 @@ std::string readPictureFile(const std::filesystem::path& fileName) {
   while (got < bytes.size()) {
     const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw Failure("Stream-Lesefehler");
+    if (n < 0) throw Failure(messages::kReadError);
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
@@ -112,7 +113,7 @@ QImage loadPictureFile(const std::filesystem::path& fileName) {
   const std::string extension = pictureExtension(fileName);
   const std::string kind = lowerCase(extension);
   if (kind != "bmp" && kind != "jpg" && kind != "jpeg" && kind != "ico") {
-    throw Failure(fillMessage("Unbekannte Bilddateierweiterung (.%s)", extension));
+    throw Failure(fillMessage(messages::kUnknownPictureExtension, extension));
   }
   const std::string bytes = readPictureFile(fileName);
   if (kind == "bmp") return decodeBmp(bytes).image;

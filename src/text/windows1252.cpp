@@ -1,20 +1,10 @@
 // The Windows-1252 table and the UTF-8 conversions built on it.
 #include "text/windows1252.h"
 
-#include <array>
-#include <stdexcept>
 #include <utility>
 
 namespace windows1252 {
 namespace {
-
-// Bytes 0x80 to 0x9F; every other byte is its own code point.
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  //
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  //
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  //
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 void appendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
@@ -34,16 +24,6 @@ void appendUtf8(std::string& out, char32_t cp) {
 char32_t toUnicode(unsigned char byte) {
   if (byte >= 0x80 && byte <= 0x9F) return kHighControls[byte - 0x80];
   return byte;
-}
-
-std::optional<unsigned char> fromUnicode(char32_t codePoint) {
-  if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
-    return static_cast<unsigned char>(codePoint);
-  }
-  for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-    if (kHighControls[i] == codePoint) return static_cast<unsigned char>(0x80 + i);
-  }
-  return std::nullopt;
 }
 
 namespace {
@@ -118,12 +98,6 @@ char toLower(char byte) {
   if (b == 0x8A || b == 0x8C || b == 0x8E) return static_cast<char>(b + 0x10);
   if (b == 0x9F) return static_cast<char>(0xFF);
   return byte;
-}
-
-std::string literal(std::string_view utf8) {
-  auto bytes = fromUtf8(utf8);
-  if (!bytes) throw std::logic_error("literal outside Windows-1252");
-  return *bytes;
 }
 
 }  // namespace windows1252

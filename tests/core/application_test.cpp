@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "controls/application.h"
 #include "controls/buttons.h"
 #include "controls/form.h"
 #include "controls/text_field.h"
-#include "shell/application.h"
-#include "shell/failure.h"
+#include "support/german_text.h"
 #include "support/scripted_platform.h"
+#include "text/failure.h"
 #include "text/windows1252.h"
 
 namespace {
@@ -84,7 +85,7 @@ class NestedFailure : public ::testing::Test {
     };
     field.OnChange = [this] {
       steps.push_back("change");
-      if (failing) throw Failure(windows1252::literal("Datei x kann nicht geöffnet werden"));
+      if (failing) throw Failure(de("Datei x kann nicht geöffnet werden"));
     };
   }
 
@@ -101,7 +102,7 @@ TEST_F(NestedFailure, EndsTheOuterHandlerAndIsReportedOnceWithTheTitle) {
   button.click();
   EXPECT_EQ(steps, (Texts{"click begins", "change"}));
   EXPECT_EQ(field.text(), "gesetzt");  // what happened before the failure stays
-  EXPECT_EQ(platform.failures, Texts{windows1252::literal("Datei x kann nicht geöffnet werden.")});
+  EXPECT_EQ(platform.failures, Texts{de("Datei x kann nicht geöffnet werden.")});
   EXPECT_EQ(platform.failureTitles, Texts{"Pinwerk"});
 }
 

@@ -31,10 +31,11 @@
 #include <vector>
 
 #include "category/folder_lock.h"
-#include "shell/application.h"
+#include "controls/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
 #include "support/child_process.h"
+#include "support/german_text.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
@@ -45,8 +46,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
 
 // The failure report's texts, as the user reads them (with the period the report adds).
 std::string cannotOpen(const std::string& name) { return de("Datei ") + name + de(" kann nicht geöffnet werden."); }

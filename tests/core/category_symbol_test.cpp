@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "shell/application.h"
-#include "shell/failure.h"
+#include "controls/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
+#include "support/german_text.h"
 #include "support/scripted_platform.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
 #include "symbol/bmp_file.h"
 #include "symbol/category_symbol.h"
 #include "symbol/default_symbol.h"
+#include "text/failure.h"
 #include "text/windows1252.h"
 
 namespace {
@@ -122,12 +123,12 @@ TEST_F(CategorySymbol, AFailedChoiceIsReportedAndKeepsTheSymbol) {
   };
   const std::vector<Case> cases{
       // The report adds a period unless the message ends in one or in a character below it.
-      {"text.bmp", windows1252::literal("Bitmap ist ungültig.")},
+      {"text.bmp", de("Bitmap ist ungültig.")},
       {"kurz.bmp", "Stream-Lesefehler."},
       {"text.jpg", "JPEG-Fehler #53."},
       {"bild", "Unbekannte Bilddateierweiterung (.)"},
       {"bild.wmf", "Unbekannte Bilddateierweiterung (.wmf)"},
-      {"fehlt.bmp", fillMessage("Datei %s kann nicht geöffnet werden.", folder.file("fehlt.bmp"))},
+      {"fehlt.bmp", fillMessage(de("Datei %s kann nicht geöffnet werden."), folder.file("fehlt.bmp"))},
   };
   form.KategorieEd.typeText("Essen");
   for (const Case& c : cases) {
@@ -157,9 +158,9 @@ TEST_F(CategorySymbol, AnUnreadableSymbolFileKeepsTheSymbol) {
     std::string message;
   };
   const std::vector<Case> cases{
-      {"Foto.bmp", windows1252::literal("Bitmap ist ungültig")},
+      {"Foto.bmp", de("Bitmap ist ungültig")},
       {"Kurz.bmp", "Stream-Lesefehler"},
-      {"Fehlt.bmp", windows1252::literal("Datei Fehlt.bmp kann nicht geöffnet werden")},
+      {"Fehlt.bmp", de("Datei Fehlt.bmp kann nicht geöffnet werden")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fileName);

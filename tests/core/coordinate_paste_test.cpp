@@ -7,12 +7,11 @@
 #include "controls/combo_box.h"
 #include "controls/text_field.h"
 #include "coordinates/map_link.h"
+#include "support/german_text.h"
 #include "support/test_window.h"
 #include "text/windows1252.h"
 
 namespace {
-
-std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
 
 enum class Panel { Decimal, Dms, Dm };
 

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "controls/application.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
 #include "controls/container.h"
 #include "controls/form.h"
 #include "controls/text_field.h"
-#include "shell/application.h"
-#include "shell/failure.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
 #include "support/scripted_platform.h"
+#include "text/failure.h"
 
 namespace {
 
@@ -406,6 +406,34 @@ TEST_F(EventSemantics, TheUserCheckingARadioButtonRaisesItsClick) {
   form.radioC.userCheck();
   EXPECT_EQ(log, Log{"radioC click, checked radioC otherRadio "});
   EXPECT_TRUE(form.radioC.focused());
+}
+
+TEST_F(EventSemantics, AnArrowKeyStepsToTheNeighbourOfTheGroupGoingRound) {
+  EXPECT_EQ(&form.radioA.userStep(1), &form.radioB);
+  EXPECT_EQ(&form.radioB.userStep(1), &form.radioC);
+  EXPECT_EQ(&form.radioC.userStep(1), &form.radioA);  // the box button between is no radio button
+  EXPECT_EQ(&form.radioA.userStep(-1), &form.radioC);
+  EXPECT_EQ(log, (Log{"radioB click, checked radioB otherRadio ", "radioC click, checked radioC otherRadio ",
+                      "radioA click, checked radioA otherRadio ", "radioC click, checked radioC otherRadio "}));
+  EXPECT_TRUE(form.radioC.focused());
+  EXPECT_EQ(&form.otherRadio.userStep(1), &form.otherRadio);  // alone in its box: stays, raises nothing
+  EXPECT_EQ(log.size(), 4u);
+}
+
+TEST_F(EventSemantics, ARadioButtonIsATabStopOnlyWhileChecked) {
+  EXPECT_TRUE(form.radioA.tabStop());
+  EXPECT_FALSE(form.radioB.tabStop());
+  form.radioB.setChecked(true);
+  EXPECT_FALSE(form.radioA.tabStop());
+  EXPECT_TRUE(form.radioB.tabStop());
+  EXPECT_TRUE(form.field.tabStop());
+}
+
+TEST_F(EventSemantics, TabVisitsEachParentsControlsByPositionEnteringBoxesInPlace) {
+  std::vector<std::string> names;
+  for (const Control* control : form.tabOrderOfControls()) names.push_back(control->name());
+  EXPECT_EQ(names, (std::vector<std::string>{"field", "limited", "hemisphere", "compass", "radioA", "radioB", "radioC",
+                                             "boxButton", "otherRadio", "selector", "button", "closeButton"}));
 }
 
 // --- Buttons and pictures ----------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/german_text.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
 #include "text/windows1252.h"
@@ -11,8 +12,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
 
 class Export : public ::testing::Test {
  protected:

@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "category/category_files.h"
+#include "support/german_text.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
 #include "text/windows1252.h"
 
 namespace {
-
-std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
 
 // Lines with comments throughout: GPSBabel gives a point without a comment its name as comment.
 const char* const kCategory =

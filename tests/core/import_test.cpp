@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/german_text.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
 #include "text/windows1252.h"
@@ -14,8 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
 
 std::string fixture(const std::string& name) {
   std::ifstream file(fs::path(PINWERK_TEST_DATA) / "import" / name, std::ios::binary);

@@ -6,9 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "shell/application.h"
+#include "controls/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
+#include "support/german_text.h"
 #include "support/scripted_platform.h"
 #include "support/test_window.h"
 #include "text/windows1252.h"
@@ -51,13 +52,9 @@ struct Window : TestWindow {
   }
 };
 
-std::string floatError(const std::string& text) {
-  return windows1252::literal("'" + text + "' ist kein gültiger Gleitkommawert.");
-}
+std::string floatError(const std::string& text) { return de("'" + text + "' ist kein gültiger Gleitkommawert."); }
 
-std::string wholeError(const std::string& text) {
-  return windows1252::literal("'" + text + "' ist kein gültiger Integerwert.");
-}
+std::string wholeError(const std::string& text) { return de("'" + text + "' ist kein gültiger Integerwert."); }
 
 struct Conversion {
   const char* name;

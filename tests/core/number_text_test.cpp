@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "shell/failure.h"
+#include "text/failure.h"
 
 namespace {
 

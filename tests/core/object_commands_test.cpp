@@ -10,16 +10,15 @@
 
 #include "category/object_commands.h"
 #include "category/object_line.h"
-#include "shell/application.h"
+#include "controls/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
+#include "support/german_text.h"
 #include "support/scripted_platform.h"
 #include "support/test_window.h"
 #include "text/windows1252.h"
 
 namespace {
-
-std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
 
 const std::string kMarker = " === NEU ===";
 

@@ -2,17 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "category/object_line.h"
-#include "shell/application.h"
-#include "shell/failure.h"
+#include "controls/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
+#include "support/german_text.h"
 #include "support/scripted_platform.h"
 #include "support/test_window.h"
+#include "text/failure.h"
 #include "text/windows1252.h"
 
 namespace {
-
-std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
 
 class ObjectLineTest : public ::testing::Test, protected TestWindow {
  protected:

@@ -15,12 +15,13 @@
 #include <thread>
 #include <vector>
 
-#include "shell/failure.h"
 #include "support/child_process.h"
+#include "support/german_text.h"
 #include "support/little_endian.h"
 #include "support/temp_folder.h"
 #include "symbol/icon_file.h"
 #include "symbol/picture_file.h"
+#include "text/failure.h"
 #include "text/windows1252.h"
 
 namespace fs = std::filesystem;
@@ -84,7 +85,7 @@ std::string failureOf(const std::function<void()>& action) {
   return "";
 }
 
-const std::string kInvalidIcon = windows1252::literal("Ungültiges Symbol");
+const std::string kInvalidIcon = de("Ungültiges Symbol");
 
 }  // namespace
 
@@ -143,7 +144,7 @@ TEST(PictureFile, APipeSwappedInForAPictureIsRefusedWithoutWaiting) {
   const std::string picture = bitmapPicture(2, qRgb(1, 2, 3));
   folder.write("bild.ico", iconFile({{2, 0, static_cast<std::uint32_t>(picture.size())}}, picture));
   ASSERT_EQ(::mkfifo((folder.path() / "pipe").c_str(), 0600), 0);
-  const std::string cannotOpen = fillMessage("Datei %s kann nicht geöffnet werden", folder.file("bild.ico"));
+  const std::string cannotOpen = fillMessage(de("Datei %s kann nicht geöffnet werden"), folder.file("bild.ico"));
 
   const std::string report = inChildProcess([&] {
     ::alarm(30);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "shell/recovery.h"
+#include "support/german_text.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
 #include "symbol/bmp_file.h"
@@ -22,8 +23,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string de(std::string_view utf8) { return windows1252::literal(utf8); }
 
 // Types an object into the fields and inserts it.
 void insertObject(TestWindow& w, const std::string& name, const std::string& comment, const std::string& longitude) {

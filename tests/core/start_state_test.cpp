@@ -7,15 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "controls/application.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
 #include "controls/container.h"
 #include "controls/multi_line_text.h"
 #include "controls/text_field.h"
-#include "shell/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
 #include "shell/home_page.h"
+#include "support/german_text.h"
 #include "support/scripted_platform.h"
 #include "support/test_window.h"
 #include "text/windows1252.h"
@@ -151,9 +152,9 @@ TEST_P(StartState, MatchesTheWindowsTable) {
   EXPECT_EQ(control->enabled(), !(e.state & Disabled));
   EXPECT_EQ(control->visible(), !(e.state & Hidden));
   EXPECT_EQ(control->handCursor(), (e.state & Hand) != 0);
-  EXPECT_EQ(control->hint(), windows1252::literal(e.hint));
+  EXPECT_EQ(control->hint(), de(e.hint));
   if (e.content != nullptr) {
-    EXPECT_EQ(contentOf(*control), windows1252::literal(e.content));
+    EXPECT_EQ(contentOf(*control), de(e.content));
   }
   if (auto* radio = dynamic_cast<RadioButton*>(control)) {
     EXPECT_EQ(radio->checked(), (e.state & Checked) != 0);
@@ -220,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainWindow, OpensAsTheMainWindowWithItsCaptionAndPlace) {
   EXPECT_EQ(form.name(), "Form1");
-  EXPECT_EQ(form.caption(), windows1252::literal("Favoriten für Destinator PN"));
+  EXPECT_EQ(form.caption(), de("Favoriten für Destinator PN"));
   EXPECT_EQ(form.bounds(), (Bounds{433, 184, 450, 295}));
   EXPECT_TRUE(form.isMainWindow());
   EXPECT_TRUE(form.visible());
@@ -230,12 +231,10 @@ TEST_F(MainWindow, OpensAsTheMainWindowWithItsCaptionAndPlace) {
 }
 
 TEST_F(MainWindow, KategorieEdIsFirstInTheTabOrderAndTakesTheFocus) {
-  const Control* first = nullptr;
-  for (const Control* child : form.children()) {
-    if (child->tabOrder() < 0 || !child->acceptsUserInput()) continue;
-    if (first == nullptr || child->tabOrder() < first->tabOrder()) first = child;
-  }
-  ASSERT_NE(first, nullptr);
+  const auto order = form.tabOrderOfControls();
+  ASSERT_FALSE(order.empty());
+  const Control* first = order.front();
+  EXPECT_TRUE(first->acceptsUserInput());
   EXPECT_EQ(first->name(), "KategorieEd");
   form.KategorieEd.setFocus();
   EXPECT_TRUE(form.KategorieEd.focused());
@@ -266,10 +265,9 @@ TEST_F(MainWindow, EndeIsACloseButtonAndHilfeTheOnlyAccessKey) {
 TEST_F(MainWindow, FileDialogsStartWithTheirFiltersAndNoFileName) {
   EXPECT_EQ(form.OpenDialog.kind(), FileDialog::Kind::Open);
   // The category file comes first; other programs' files follow.
-  EXPECT_EQ(
-      form.OpenDialog.filter(),
-      windows1252::literal("Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml|"
-                           "Tabelle mit Kopfzeile|*.csv;*.txt|Alle unterstützten Dateien|*.csv;*.txt;*.gpx;*.kml"));
+  EXPECT_EQ(form.OpenDialog.filter(),
+            de("Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml|"
+               "Tabelle mit Kopfzeile|*.csv;*.txt|Alle unterstützten Dateien|*.csv;*.txt;*.gpx;*.kml"));
   EXPECT_EQ(form.OpenDialog.defaultExtension(), "");
   EXPECT_EQ(form.SaveDialog.kind(), FileDialog::Kind::Save);
   EXPECT_EQ(form.SaveDialog.filter(), "Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml");

@@ -14,13 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "shell/failure.h"
+#include "support/german_text.h"
 #include "support/little_endian.h"
 #include "support/temp_folder.h"
 #include "symbol/bmp_file.h"
 #include "symbol/default_symbol.h"
 #include "symbol/picture_file.h"
 #include "symbol/symbol_scaling.h"
+#include "text/failure.h"
 #include "text/file_names.h"
 #include "text/windows1252.h"
 
@@ -141,7 +142,7 @@ std::function<std::uint32_t(int, int)> packedPrimary(std::array<std::uint32_t, 3
   };
 }
 
-std::string message(const char* utf8) { return windows1252::literal(utf8); }
+std::string message(const char* utf8) { return de(utf8); }
 
 std::string failureOf(const std::function<void()>& action) {
   try {
@@ -688,7 +689,7 @@ TEST_F(SymbolPictureFiles, FilesThatCannotBeOpenedNameTheFileAsPassed) {
   for (const std::string& name : {missing, directory}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(failureOf([&] { loadPictureFile(fileSystemPath(name)); }),
-              fillMessage("Datei %s kann nicht geöffnet werden", name));
+              fillMessage(de("Datei %s kann nicht geöffnet werden"), name));
   }
   folder.write(message("Grüße.bmp"), makeBmp(patternBmp(2, 2)));
   EXPECT_EQ(loadPictureFile(fileSystemPath(missing)).size(), QSize(2, 2));
@@ -702,5 +703,5 @@ TEST_F(SymbolPictureFiles, AHugeFileIsRefusedBeforeItIsRead) {
   }
   // A sparse file: large on paper, nothing on the disk.
   std::filesystem::resize_file(fileSystemPath(name), std::uintmax_t{65} << 20);
-  EXPECT_EQ(failureOf([&] { loadPictureFile(name); }), fillMessage("Datei %s kann nicht geöffnet werden", name));
+  EXPECT_EQ(failureOf([&] { loadPictureFile(name); }), fillMessage(de("Datei %s kann nicht geöffnet werden"), name));
 }

@@ -3,8 +3,9 @@
 #include <QImage>
 
 #include "fuzz/fuzz_check.h"
-#include "shell/failure.h"
+#include "support/german_text.h"
 #include "symbol/bmp_file.h"
+#include "text/failure.h"
 #include "text/windows1252.h"
 
 namespace {
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     picture = decodeBmp(bytes);
   } catch (const Failure& failure) {
-    const std::string expected = size < 14 ? "Stream-Lesefehler" : windows1252::literal("Bitmap ist ungültig");
+    const std::string expected = size < 14 ? "Stream-Lesefehler" : de("Bitmap ist ungültig");
     require(failure.message() == expected, "a refused BMP file fails with its own message");
     return 0;
   }

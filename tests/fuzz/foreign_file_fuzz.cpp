@@ -4,7 +4,7 @@
 
 #include "category/import_file.h"
 #include "fuzz/fuzz_check.h"
-#include "shell/failure.h"
+#include "text/failure.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(bytesOf(data, size));

@@ -5,7 +5,9 @@
 
 #include "category/number_text.h"
 #include "fuzz/fuzz_check.h"
-#include "shell/failure.h"
+#include "support/german_text.h"
+#include "text/failure.h"
+#include "text/windows1252.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ void checkWholeNumber(std::string_view text) {
   try {
     value = readWholeNumber(text);
   } catch (const Failure& failure) {
-    require(failure.message() == fillMessage("'%s' ist kein gültiger Integerwert", std::string(text)),
+    require(failure.message() == fillMessage(de("'%s' ist kein gültiger Integerwert"), std::string(text)),
             "a refused whole number names the text");
     return;
   }
@@ -35,7 +37,7 @@ void checkNumber(std::string_view text) {
   try {
     value = readNumber(text);
   } catch (const Failure& failure) {
-    require(failure.message() == fillMessage("'%s' ist kein gültiger Gleitkommawert", std::string(text)),
+    require(failure.message() == fillMessage(de("'%s' ist kein gültiger Gleitkommawert"), std::string(text)),
             "a refused number names the text");
     return;
   }

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "shell/failure.h"
+#include "support/german_text.h"
 #include "support/temp_folder.h"
 #include "symbol/picture_file.h"
+#include "text/failure.h"
 #include "text/windows1252.h"
 
 namespace {
@@ -16,9 +17,8 @@ namespace {
 const std::array<const char*, 4> kExtensions{"bmp", "jpg", "jpeg", "ico"};
 
 bool isKindsFailure(const std::string& extension, const std::string& message) {
-  if (extension == "bmp")
-    return message == "Stream-Lesefehler" || message == windows1252::literal("Bitmap ist ungültig");
-  if (extension == "ico") return message == windows1252::literal("Ungültiges Symbol");
+  if (extension == "bmp") return message == "Stream-Lesefehler" || message == de("Bitmap ist ungültig");
+  if (extension == "ico") return message == de("Ungültiges Symbol");
   return message.rfind("JPEG-Fehler #", 0) == 0;
 }
 

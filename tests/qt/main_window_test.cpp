@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "qt/start_up.h"
+#include "support/german_text.h"
 #include "support/shown_window.h"
 #include "text/windows1252.h"
 
@@ -115,7 +116,7 @@ class MainWindowTest : public QObject {
     auto* edit = widgetOf<QLineEdit>(window->form.KommentarEd);
     edit->setFocus();
     typeCharacters(edit, QString::fromUtf8("a€ł"));
-    QCOMPARE(window->form.KommentarEd.text(), std::string("a").append(windows1252::literal("€")));
+    QCOMPARE(window->form.KommentarEd.text(), std::string("a").append(de("€")));
     QCOMPARE(edit->text(), QString::fromUtf8("a€"));
   }
 

@@ -11,6 +11,7 @@
 #include "category/object_commands.h"
 #include "qt/qt_platform.h"
 #include "qt/start_up.h"
+#include "support/german_text.h"
 #include "support/shown_window.h"
 #include "support/temp_folder.h"
 #include "text/windows1252.h"
@@ -93,7 +94,7 @@ class SideDoorsTest : public QObject {
     commit.setCommitString(QString::fromUtf8("5é.ł"));
     QApplication::sendEvent(QApplication::focusWidget(), &commit);
     // Each character raised its key press, and the keystroke filter dropped the letter; "ł" has no byte.
-    QCOMPARE(keys, (std::vector<char>{'5', windows1252::literal("é")[0], '.'}));
+    QCOMPARE(keys, (std::vector<char>{'5', de("é")[0], '.'}));
     QCOMPARE(window->form.LGEd.text(), std::string("5."));
     QCOMPARE(edit(window->form.LGEd)->text(), QString("5."));
 
@@ -142,7 +143,7 @@ class SideDoorsTest : public QObject {
     QtPlatform platform;
     QCOMPARE(platform.clipboardText(), std::nullopt);
     QGuiApplication::clipboard()->setText(QString::fromUtf8("Köln"));
-    QCOMPARE(platform.clipboardText(), std::optional<std::string>(windows1252::literal("Köln")));
+    QCOMPARE(platform.clipboardText(), std::optional<std::string>(de("Köln")));
   }
 
   // Typing an existing name, then leaving the selector, still makes a new object: the file has both.

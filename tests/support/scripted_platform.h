@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "controls/file_dialog.h"
-#include "shell/platform_services.h"
+#include "controls/platform_services.h"
 
 class ScriptedPlatform : public PlatformServices {
  public:

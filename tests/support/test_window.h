@@ -1,7 +1,7 @@
 // The program's main window with its help window, built as at start-up, with the platform scripted.
 #pragma once
 
-#include "shell/application.h"
+#include "controls/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
 #include "support/scripted_platform.h"

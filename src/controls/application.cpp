@@ -1,10 +1,10 @@
 // The application title, the failure report and the one dispatch every handler runs in.
-#include "shell/application.h"
+#include "controls/application.h"
 
 #include <optional>
 
-#include "shell/failure.h"
-#include "shell/platform_services.h"
+#include "controls/platform_services.h"
+#include "text/failure.h"
 #include "text/windows1252.h"
 
 void Application::dispatch(const std::function<void()>& event) {

@@ -1,6 +1,6 @@
 // Conversions between decimal degrees, degrees/minutes/seconds and decimal minutes, in the 80-bit
 // extended type, rounded to double exactly where the notation switch rounds.
-#include "coordinates/coordinate_texts.h"
+#include "category/coordinate_texts.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 class Failure : public std::exception {
  public:
@@ -16,5 +17,5 @@ class Failure : public std::exception {
   std::string message_;
 };
 
-// A message with its one "%s" filled in; the pattern is UTF-8 source text, the argument Windows-1252.
-std::string fillMessage(const char* utf8Pattern, const std::string& argument);
+// A message with its one "%s" filled in; pattern and argument are Windows-1252.
+std::string fillMessage(std::string_view pattern, const std::string& argument);

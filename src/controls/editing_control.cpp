@@ -1,0 +1,69 @@
+// The user's edits of a one-line text: selecting, the editing keys, pasting and the toolkit's own edits.
+#include "controls/editing_control.h"
+
+#include "controls/application.h"
+#include "controls/form.h"
+#include "controls/keys.h"
+#include "controls/platform_services.h"
+
+void EditingControl::select(std::size_t start, std::size_t length) {
+  if (!acceptsUserInput()) return;
+  edit_.select(start, length);
+  notify(Change::Selection);
+}
+
+void EditingControl::typeText(const std::string& text) {
+  for (const char c : text) typeChar(c);
+}
+
+void EditingControl::paste(const std::string& text) {
+  if (!acceptsUserInput()) return;
+  dispatch([&] { insertPasted(text); });
+}
+
+void EditingControl::editText(const std::string& text) {
+  if (!acceptsUserInput() || text == edit_.text()) return;
+  dispatch([&] {
+    // What the toolkit inserted on its own (its context menu's paste, say) is a paste like any other.
+    const std::string inserted(edit_.selectEdited(text));
+    if (!inserted.empty()) {
+      insertPasted(inserted);
+    } else if (edit_.selectionLength() > 0 && edit_.backspace()) {
+      editedByUser();
+    }
+  });
+}
+
+void EditingControl::insertPasted(std::string text) {
+  if (edit_.replaceSelection(text)) editedByUser();
+}
+
+bool EditingControl::typeEditingKey(char key) {
+  PlatformServices& platform = form().application().platform();
+  switch (key) {
+    case keys::kBackspace:
+      if (edit_.backspace()) editedByUser();
+      return true;
+    case keys::kCopy:
+      if (edit_.selectionLength() > 0) platform.setClipboardText(edit_.selectedText());
+      return true;
+    case keys::kCut:
+      if (edit_.selectionLength() == 0) return true;
+      platform.setClipboardText(edit_.selectedText());
+      if (edit_.backspace()) editedByUser();
+      return true;
+    case keys::kPaste: {
+      // A clipboard text that Windows-1252 cannot hold is refused whole.
+      const auto pasted = platform.clipboardText();
+      if (pasted && edit_.replaceSelection(*pasted)) editedByUser();
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void EditingControl::focusedByProgram() {
+  edit_.select(0, edit_.text().size());
+  notify(Change::Selection);
+}

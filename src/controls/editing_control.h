@@ -1,0 +1,41 @@
+// The base of the controls with an editable one-line text: text fields and the edit part of combo boxes.
+#pragma once
+
+#include <string>
+
+#include "controls/control.h"
+#include "controls/edit_text.h"
+
+class EditingControl : public Control {
+ public:
+  using Control::Control;
+
+  const std::string& text() const { return edit_.text(); }
+  std::size_t selectionStart() const { return edit_.selectionStart(); }
+  std::size_t selectionLength() const { return edit_.selectionLength(); }
+
+  // User actions; they do nothing while the control does not accept input.
+  void select(std::size_t start, std::size_t length);
+  void typeText(const std::string& text);
+  // Pasting through the context menu: no key press; cut to the maximum length.
+  void paste(const std::string& text);
+  // An edit the toolkit made on its own (the Delete key, undo, say): the text it left, taken as a
+  // deletion or a paste, never as a raw text. No key press.
+  void editText(const std::string& text);
+  virtual void typeChar(char key) = 0;
+
+ protected:
+  // Backspace and the clipboard keys (see keys.h) on the text; false for any other key.
+  // Runs inside the dispatch of the typed character.
+  bool typeEditingKey(char key);
+  // After the user changed the text.
+  virtual void editedByUser() = 0;
+  // A pasted text, or what the toolkit inserted on its own, over the selection.
+  virtual void insertPasted(std::string text);
+
+  EditText edit_;
+
+ private:
+  // As a native field does, so that what the user types next replaces the whole text.
+  void focusedByProgram() override;
+};

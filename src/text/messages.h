@@ -1,0 +1,30 @@
+// The program's messages to the user, each written once; the placeholder %s is filled by fillMessage.
+#pragma once
+
+#include "text/literal.h"
+
+namespace messages {
+
+using windows1252::Literal;
+
+inline constexpr Literal kCannotOpen{"Datei %s kann nicht geöffnet werden"};
+inline constexpr Literal kCannotCreate{"Datei %s kann nicht erstellt werden"};
+inline constexpr Literal kNameOutsideWindows1252{
+    "Der Name der Datei %s enthält Zeichen außerhalb von Windows-1252 und kann daher kein Kategoriename sein"};
+inline constexpr Literal kReadError{"Stream-Lesefehler"};
+inline constexpr Literal kWriteError{"Stream-Schreibfehler"};
+inline constexpr Literal kTextTooLarge{"Text überschreitet Memo-Kapazität"};
+inline constexpr Literal kNotANumber{"'%s' ist kein gültiger Gleitkommawert"};
+inline constexpr Literal kNotAWholeNumber{"'%s' ist kein gültiger Integerwert"};
+inline constexpr Literal kInvalidBitmap{"Bitmap ist ungültig"};
+inline constexpr Literal kInvalidIcon{"Ungültiges Symbol"};
+inline constexpr Literal kJpegError{"JPEG-Fehler #%s"};
+inline constexpr Literal kUnknownPictureExtension{"Unbekannte Bilddateierweiterung (.%s)"};
+inline constexpr Literal kTooLargeToImport{"Datei %s ist zu groß zum Importieren"};
+inline constexpr Literal kOwnEntities{"Datei %s wird nicht gelesen: sie vereinbart eigene Entities"};
+inline constexpr Literal kNestedTooDeeply{"Datei %s wird nicht gelesen: sie ist zu tief verschachtelt"};
+// Followed by the line and column where the reader stopped.
+inline constexpr Literal kNotXml{"Datei %s ist keine gültige XML-Datei"};
+inline constexpr Literal kCannotRecover{"Die ungespeicherten Änderungen können nicht wiederhergestellt werden"};
+
+}  // namespace messages

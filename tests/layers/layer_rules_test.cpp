@@ -1,0 +1,114 @@
+// The rooms of src/ form a line: each room includes only from the rooms below it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Which rooms each room may use, besides itself.
+const std::map<std::string, std::set<std::string>> kMayUse = {
+    {"text", {}},
+    {"controls", {"text"}},
+    {"symbol", {"text", "controls"}},
+    {"category", {"text", "controls", "symbol"}},
+    {"coordinates", {"text", "controls", "symbol", "category"}},
+    {"shell", {"text", "controls", "symbol", "category", "coordinates"}},
+    {"qt", {"text", "controls", "symbol", "category", "coordinates", "shell"}},
+};
+
+// Each handler of the main window, and each routine the handlers share that works on the window's
+// fields, stands in its subject's folder and so needs the window's header.
+constexpr const char* kHandlerHeader = "shell/form1.h";
+
+bool definesHandlers(const std::string& text) {
+  return text.find("TForm1::") != std::string::npos || text.find("(TForm1& ") != std::string::npos;
+}
+
+struct Include {
+  int line;
+  std::string target;  // as written between the quotes: "room/file.h"
+};
+
+std::vector<Include> quotedIncludes(const std::string& text) {
+  std::vector<Include> found;
+  std::istringstream lines(text);
+  std::string line;
+  for (int number = 1; std::getline(lines, line); ++number) {
+    const auto hash = line.find_first_not_of(" \t");
+    if (hash == std::string::npos || line.compare(hash, 8, "#include") != 0) continue;
+    const auto open = line.find('"', hash);
+    const auto close = open == std::string::npos ? open : line.find('"', open + 1);
+    if (close == std::string::npos) continue;
+    found.push_back({number, line.substr(open + 1, close - open - 1)});
+  }
+  return found;
+}
+
+std::string readAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string roomOf(const std::string& includePath) { return includePath.substr(0, includePath.find('/')); }
+
+TEST(LayerRules, EveryRoomIncludesOnlyFromTheRoomsBelowIt) {
+  const fs::path source = PINWERK_SOURCE_DIR "/src";
+  std::vector<std::string> broken;
+  for (const auto& entry : fs::recursive_directory_iterator(source)) {
+    const auto extension = entry.path().extension();
+    if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+    const auto relative = fs::relative(entry.path(), source).generic_string();
+    const std::string room = roomOf(relative);
+    const auto rule = kMayUse.find(room);
+    if (rule == kMayUse.end()) {
+      broken.push_back("src/" + relative + ": the room " + room + " is in no line of the table");
+      continue;
+    }
+    const std::string text = readAll(entry.path());
+    const bool handlers = definesHandlers(text);
+    for (const auto& include : quotedIncludes(text)) {
+      const std::string used = roomOf(include.target);
+      if (used == room || rule->second.contains(used)) continue;
+      if (include.target == kHandlerHeader && handlers) continue;
+      std::string allowed;
+      for (const auto& r : rule->second) allowed += (allowed.empty() ? "" : ", ") + r;
+      broken.push_back("src/" + relative + ":" + std::to_string(include.line) + ": includes \"" + include.target +
+                       "\", but " + room + " may use only {" + allowed + "}");
+    }
+  }
+  std::sort(broken.begin(), broken.end());
+  std::string report;
+  for (const auto& b : broken) report += b + "\n";
+  EXPECT_TRUE(broken.empty()) << report;
+}
+
+TEST(LayerRules, TheTableKnowsEveryFolderOfTheSources) {
+  for (const auto& entry : fs::directory_iterator(PINWERK_SOURCE_DIR "/src")) {
+    if (entry.is_directory()) {
+      EXPECT_TRUE(kMayUse.contains(entry.path().filename().string())) << entry.path();
+    }
+  }
+}
+
+TEST(LayerRules, FindsTheIncludesOfAFile) {
+  const auto found =
+      quotedIncludes("// one line\n#include <vector>\n#include \"text/failure.h\"\n  #include \"a/b.h\"\n");
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].line, 3);
+  EXPECT_EQ(found[0].target, "text/failure.h");
+  EXPECT_EQ(found[1].line, 4);
+  EXPECT_EQ(found[1].target, "a/b.h");
+}
+
+}  // namespace
