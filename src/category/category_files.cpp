@@ -12,9 +12,9 @@
 #include <system_error>
 #include <vector>
 
-#include "category/atomic_file.h"
+#include "system/atomic_file.h"
 #include "category/export_xml.h"
-#include "category/folder_lock.h"
+#include "system/folder_lock.h"
 #include "category/import_file.h"
 #include "category/object_line.h"
 #include "controls/application.h"

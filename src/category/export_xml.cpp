@@ -5,7 +5,7 @@
 #include <QXmlStreamWriter>
 #include <cmath>
 
-#include "category/atomic_file.h"
+#include "system/atomic_file.h"
 #include "category/imported_object.h"
 #include "category/number_text.h"
 #include "category/object_labels.h"

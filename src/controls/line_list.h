@@ -10,7 +10,7 @@
 
 #include "controls/item_list.h"
 #include "controls/line_splitter.h"
-#include "controls/text_buffer.h"
+#include "system/text_buffer.h"
 
 // A text taken in piece by piece, as a file is read, and split into lines on the way; a line list takes
 // it whole. Taking a chunk right after reading it splits it while it is still in the cache.

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "category/folder_lock.h"
+#include "system/folder_lock.h"
 #include "controls/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"

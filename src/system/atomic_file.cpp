@@ -1,5 +1,5 @@
 // Replacing a file through a temporary one in its folder: written, flushed to the disk, then put in place.
-#include "category/atomic_file.h"
+#include "system/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,5 +1,5 @@
 // Writing a text into a memory file, sealing it and mapping it read-only.
-#include "controls/text_buffer.h"
+#include "system/text_buffer.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

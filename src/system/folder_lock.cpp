@@ -1,5 +1,5 @@
 // Folder locks through flock on the folder itself.
-#include "category/folder_lock.h"
+#include "system/folder_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
