@@ -1,26 +1,24 @@
 // Opening, saving and closing: the category file and the symbol file beside it.
 #include "category/category_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
-#include "system/atomic_file.h"
 #include "category/export_xml.h"
-#include "system/folder_lock.h"
 #include "category/import_file.h"
 #include "category/object_line.h"
 #include "controls/application.h"
 #include "controls/platform_services.h"
 #include "shell/form1.h"
 #include "symbol/category_symbol.h"
+#include "system/atomic_file.h"
+#include "system/file_descriptor.h"
+#include "system/folder_lock.h"
 #include "text/failure.h"
 #include "text/file_names.h"
 #include "text/messages.h"
@@ -37,42 +35,27 @@ constexpr std::chrono::seconds kLockPatience{10};
 
 [[noreturn]] void tooLarge() { throw Failure(messages::kTextTooLarge); }
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 // The whole category file, read and split into lines before the window is touched: a file that cannot
 // be read changes nothing. Each chunk is split right after it is read, while it is in the cache, and
 // goes on into the memory file that holds the text (see TextBuffer); a NUL ends the text, so nothing
 // after it is read or held.
 LoadedText readCategoryFile(const std::filesystem::path& name) {
   // Not blocking: a pipe chosen in the dialog must not hang the window; it is refused below.
-  const FileDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (file.get() < 0) cannotOpen(name);
-  struct stat status {};
-  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) cannotOpen(name);
+  const FileDescriptor file(name, FileDescriptor::Access::ReadNoWait);
+  if (!file.valid()) cannotOpen(name);
+  const std::optional<std::uint64_t> size = file.regularFileSize();
+  if (!size) cannotOpen(name);
 
   LoadedText text;
   try {
-    text.expect(static_cast<std::size_t>(status.st_size));
+    text.expect(static_cast<std::size_t>(*size));
     // Small enough to stay in the cache between reading, splitting and copying on.
     std::vector<char> chunk(std::size_t{1} << 17);
     while (!text.ended()) {
-      const ssize_t got = ::read(file.get(), chunk.data(), chunk.size());
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) cannotOpen(name);
-      if (got == 0) break;
-      text.take({chunk.data(), static_cast<std::size_t>(got)});
+      const std::optional<std::size_t> got = file.read(chunk.data(), chunk.size());
+      if (!got) cannotOpen(name);
+      if (*got == 0) break;
+      text.take({chunk.data(), *got});
     }
     text.finish();
   } catch (const std::bad_alloc&) {
@@ -112,8 +95,8 @@ std::filesystem::path withDefaultExtension(const std::filesystem::path& fileName
 }
 
 bool fileExists(const std::filesystem::path& name) {
-  struct stat status {};
-  return ::stat(name.c_str(), &status) == 0;
+  std::error_code error;
+  return std::filesystem::exists(name, error);
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include <QXmlStreamWriter>
 #include <cmath>
 
-#include "system/atomic_file.h"
 #include "category/imported_object.h"
 #include "category/number_text.h"
 #include "category/object_labels.h"
 #include "category/object_line.h"
 #include "controls/line_list.h"
+#include "system/atomic_file.h"
 #include "text/literal.h"
 #include "text/windows1252.h"
 

@@ -1,18 +1,14 @@
 // The recovery journal's files: a folder per program, its lock, its log of records and its bases.
 #include "category/recovery_journal.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <limits>
 
 #include "controls/line_list.h"
+#include "system/file_descriptor.h"
+#include "system/temporary_folder.h"
 
 // A folder per program under the state folder: "journal-XXXXXX", made as "new-XXXXXX" and renamed
 // once its lock is held, so that no other program ever sees it unlocked while it is being made.
@@ -99,43 +95,47 @@ class PayloadReader {
   std::string_view bytes_;
 };
 
-void writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw JournalError{};
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
+void writeAll(const FileDescriptor& file, std::string_view bytes) {
+  if (!file.writeAll(bytes)) throw JournalError{};
 }
 
-void syncData(int fd) {
-  if (::fdatasync(fd) != 0) throw JournalError{};
+void syncData(const FileDescriptor& file) {
+  if (!file.syncData()) throw JournalError{};
 }
 
 void syncFolder(const std::filesystem::path& folder) {
-  const JournalFile dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!dir.valid() || ::fsync(dir.get()) != 0) throw JournalError{};
+  const FileDescriptor dir(folder, FileDescriptor::Access::Folder);
+  if (!dir.valid() || !dir.syncFolder()) throw JournalError{};
 }
 
-JournalFile createFile(const std::filesystem::path& path, int flags) {
-  JournalFile file(::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0600));
+FileDescriptor createFile(const std::filesystem::path& path, FileDescriptor::Access access) {
+  FileDescriptor file(path, access);
   if (!file.valid()) throw JournalError{};
   return file;
 }
 
 bool readWholeFile(const std::filesystem::path& path, std::string& into) {
-  const JournalFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat status {};
-  if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
-  into.resize(static_cast<std::size_t>(status.st_size));
+  const FileDescriptor file(path, FileDescriptor::Access::Read);
+  const std::optional<std::uint64_t> size = file.valid() ? file.regularFileSize() : std::nullopt;
+  if (!size) return false;
+  into.resize(static_cast<std::size_t>(*size));
   std::size_t got = 0;
   while (got < into.size()) {
-    const ssize_t n = ::read(file.get(), into.data() + got, into.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    got += static_cast<std::size_t>(n);
+    const std::optional<std::size_t> n = file.read(into.data() + got, into.size() - got);
+    if (!n || *n == 0) return false;
+    got += *n;
   }
   return true;
+}
+
+bool renamed(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code error;
+  std::filesystem::rename(from, to, error);
+  return !error;
+}
+
+bool lockedNow(const FileDescriptor& lock) {
+  return lock.valid() && lock.tryLock() == FileDescriptor::LockResult::Taken;
 }
 
 std::filesystem::path basePath(const std::filesystem::path& folder, std::uint64_t number) {
@@ -264,25 +264,6 @@ bool startsWith(const std::string& text, std::string_view prefix) { return text.
 
 }  // namespace
 
-JournalFile& JournalFile::operator=(JournalFile&& other) noexcept {
-  if (this != &other) {
-    reset();
-    fd_ = other.release();
-  }
-  return *this;
-}
-
-int JournalFile::release() {
-  const int fd = fd_;
-  fd_ = -1;
-  return fd;
-}
-
-void JournalFile::reset() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
-}
-
 std::optional<LeftJournal> LeftJournal::findNewest(const std::filesystem::path& stateFolder) {
   std::optional<LeftJournal> newest;
   std::filesystem::file_time_type newestTime{};
@@ -291,9 +272,9 @@ std::optional<LeftJournal> LeftJournal::findNewest(const std::filesystem::path& 
     const std::string name = entry.path().filename().string();
     const bool made = startsWith(name, kJournalPrefix);
     if (!made && !startsWith(name, kNewPrefix)) continue;
-    JournalFile lock(::open((entry.path() / "lock").c_str(), O_RDWR | O_CLOEXEC));
+    FileDescriptor lock(entry.path() / "lock", FileDescriptor::Access::Lock);
     // A running program holds its lock; a folder without a lock file is not one of ours to judge.
-    if (!lock.valid() || ::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    if (!lockedNow(lock)) continue;
     if (!made) {
       // Its program died while making it, before recording anything; a young one may still be
       // on its way to its lock.
@@ -338,13 +319,13 @@ RecoveryJournal::~RecoveryJournal() = default;
 void RecoveryJournal::start(const std::filesystem::path& stateFolder, const JournalState& state) {
   try {
     std::filesystem::create_directories(stateFolder);
-    std::string pattern = (stateFolder / (std::string(kNewPrefix) + "XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw JournalError{};
-    folder_ = pattern;
-    JournalFile lock(::open((folder_ / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-    if (!lock.valid() || ::flock(lock.get(), LOCK_EX | LOCK_NB) != 0) throw JournalError{};
+    std::optional<std::filesystem::path> made = makeTemporaryFolder(stateFolder, std::string(kNewPrefix));
+    if (!made) throw JournalError{};
+    folder_ = *made;
+    FileDescriptor lock(folder_ / "lock", FileDescriptor::Access::CreateLock);
+    if (!lockedNow(lock)) throw JournalError{};
     lock_ = std::move(lock);
-    log_ = createFile(folder_ / "log", O_EXCL | O_APPEND);
+    log_ = createFile(folder_ / "log", FileDescriptor::Access::CreateNewAppend);
     std::string first;
     putChange(first, 'N');
     putText(first, state.name);
@@ -352,11 +333,11 @@ void RecoveryJournal::start(const std::filesystem::path& stateFolder, const Jour
     putText(first, state.symbol);
     putChange(first, 'M');
     putNumber(first, state.modified ? 1 : 0, 1);
-    writeAll(log_.get(), std::string(kMagic) + record(first));
+    writeAll(log_, std::string(kMagic) + record(first));
     const std::string suffix = folder_.filename().string().substr(kNewPrefix.size());
-    const std::filesystem::path made = stateFolder / (std::string(kJournalPrefix) + suffix);
-    if (::rename(folder_.c_str(), made.c_str()) != 0) throw JournalError{};
-    folder_ = made;
+    const std::filesystem::path named = stateFolder / (std::string(kJournalPrefix) + suffix);
+    if (!renamed(folder_, named)) throw JournalError{};
+    folder_ = named;
     folderDirty_ = true;
     parentDirty_ = true;
     remember(state);
@@ -375,9 +356,9 @@ void RecoveryJournal::adopt(LeftJournal&& left, const JournalState& state) {
   folder_ = left.folder_;
   lock_ = std::move(left.lock_);
   try {
-    log_ = JournalFile(::open((folder_ / "log").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+    log_ = FileDescriptor(folder_ / "log", FileDescriptor::Access::Append);
     // A record cut short would hide every record written after it.
-    if (!log_.valid() || ::ftruncate(log_.get(), static_cast<off_t>(facts.validLength)) != 0) throw JournalError{};
+    if (!log_.valid() || !log_.truncate(facts.validLength)) throw JournalError{};
     baseNumber_ = facts.currentBase;
     nextBase_ = facts.newestBase + 1;
     remember(state);
@@ -450,12 +431,12 @@ void RecoveryJournal::discard() {
 void RecoveryJournal::writeBase(std::string_view text) {
   base_.reset();
   baseNumber_ = nextBase_++;
-  base_ = createFile(basePath(folder_, baseNumber_), O_EXCL);
+  base_ = createFile(basePath(folder_, baseNumber_), FileDescriptor::Access::CreateNew);
   folderDirty_ = true;
-  writeAll(base_.get(), text);
+  writeAll(base_, text);
   // Starts writing it back now, without waiting: by the time the category is first modified, the
   // flush that makes it durable usually finds nothing left to do.
-  (void)::sync_file_range(base_.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+  base_.startWriteBack();
 }
 
 // A file was opened: a new log, holding the whole state in its first record, replaces the old one,
@@ -473,14 +454,14 @@ void RecoveryJournal::restart(const JournalState& now) {
 
   // Until the rename is on the disk, the old log stands, with the bases it names.
   const std::filesystem::path fresh = folder_ / "log.new";
-  JournalFile log = createFile(fresh, O_TRUNC | O_APPEND);
-  writeAll(log.get(), std::string(kMagic) + record(first));
+  FileDescriptor log = createFile(fresh, FileDescriptor::Access::ReplaceAppend);
+  writeAll(log, std::string(kMagic) + record(first));
   if (durable) {
-    if (base_.valid()) syncData(base_.get());
+    if (base_.valid()) syncData(base_);
     base_.reset();
-    syncData(log.get());
+    syncData(log);
   }
-  if (::rename(fresh.c_str(), (folder_ / "log").c_str()) != 0) throw JournalError{};
+  if (!renamed(fresh, folder_ / "log")) throw JournalError{};
   log_ = std::move(log);
   folderDirty_ = true;
   remember(now);
@@ -512,7 +493,7 @@ void RecoveryJournal::append(const JournalState& now) {
     putNumber(payload, now.modified ? 1 : 0, 1);
   }
   if (payload.empty()) return;
-  writeAll(log_.get(), record(payload));
+  writeAll(log_, record(payload));
   // The end of the modified state (a save) is flushed too, so that a saved category is never
   // offered back after a power cut.
   const bool durable = now.modified || recordedModified_;
@@ -528,10 +509,10 @@ void RecoveryJournal::remember(const JournalState& now) {
 
 // Everything the log refers to reaches the disk before the log itself.
 void RecoveryJournal::makeDurable() {
-  if (base_.valid()) syncData(base_.get());
+  if (base_.valid()) syncData(base_);
   base_.reset();
   syncFolders();
-  syncData(log_.get());
+  syncData(log_);
 }
 
 void RecoveryJournal::syncFolders() {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "system/file_descriptor.h"
+
 class LineList;
 
 // What "Speichern" would write, apart from the lines, as the window holds it: the category name,
@@ -25,26 +27,6 @@ struct RecoveredState {
   std::string name;
   std::string symbol;
   bool modified = false;
-};
-
-// An open file descriptor, closed with its owner.
-class JournalFile {
- public:
-  JournalFile() = default;
-  explicit JournalFile(int fd) : fd_(fd) {}
-  JournalFile(JournalFile&& other) noexcept : fd_(other.release()) {}
-  JournalFile& operator=(JournalFile&& other) noexcept;
-  JournalFile(const JournalFile&) = delete;
-  JournalFile& operator=(const JournalFile&) = delete;
-  ~JournalFile() { reset(); }
-
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  int release();
-  void reset();
-
- private:
-  int fd_ = -1;
 };
 
 // A journal whose program no longer runs. Finding it takes its lock, so that no other program
@@ -68,10 +50,10 @@ class LeftJournal {
 
  private:
   friend class RecoveryJournal;
-  LeftJournal(std::filesystem::path folder, JournalFile lock) : folder_(std::move(folder)), lock_(std::move(lock)) {}
+  LeftJournal(std::filesystem::path folder, FileDescriptor lock) : folder_(std::move(folder)), lock_(std::move(lock)) {}
 
   std::filesystem::path folder_;
-  JournalFile lock_;
+  FileDescriptor lock_;
   RecoveredState state_;
   std::uint64_t newestBase_ = 0;
 };
@@ -143,9 +125,9 @@ class RecoveryJournal {
   void removeFolder();
 
   std::filesystem::path folder_;
-  JournalFile lock_;
-  JournalFile log_;
-  JournalFile base_;  // the newest base while it may not be on the disk yet
+  FileDescriptor lock_;
+  FileDescriptor log_;
+  FileDescriptor base_;  // the newest base while it may not be on the disk yet
   std::uint64_t baseNumber_ = 0;
   std::uint64_t nextBase_ = 1;
   bool folderDirty_ = false;  // a file created or renamed in the folder, not yet on the disk

@@ -4,6 +4,8 @@
 #include <QSocketNotifier>
 #include <memory>
 
+#include "system/signal_pipe.h"
+
 class TForm1;
 
 // While it lives, SIGTERM and SIGHUP, and the session's request to save before logging out, end
@@ -13,7 +15,6 @@ class TForm1;
 class ProgramEnd {
  public:
   explicit ProgramEnd(TForm1& form);
-  ~ProgramEnd();
   ProgramEnd(const ProgramEnd&) = delete;
   ProgramEnd& operator=(const ProgramEnd&) = delete;
 
@@ -25,7 +26,7 @@ class ProgramEnd {
 
   TForm1& form_;
   QObject context_;  // ends the connections with this object
-  int pipe_[2] = {-1, -1};
-  std::unique_ptr<QSocketNotifier> notifier_;
+  SignalPipe signals_;
+  std::unique_ptr<QSocketNotifier> notifier_;  // after the pipe it watches, so that it goes first
   bool requested_ = false;
 };

@@ -1,16 +1,15 @@
 // Start-up's offer of an ended program's unsaved category, and where the journals live.
 #include "shell/recovery.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <cstdlib>
+#include <optional>
 
 #include "category/object_line.h"
 #include "controls/application.h"
 #include "controls/platform_services.h"
 #include "shell/form1.h"
 #include "symbol/bmp_file.h"
+#include "system/user_home.h"
 #include "text/failure.h"
 #include "text/literal.h"
 #include "text/messages.h"
@@ -60,12 +59,13 @@ std::filesystem::path recoveryStateFolder() {
   if (const char* state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/') {
     return std::filesystem::path(state) / "pinwerk";
   }
-  const char* home = std::getenv("HOME");
-  if (!home || home[0] != '/') {
-    const passwd* user = ::getpwuid(::getuid());
-    home = user ? user->pw_dir : "/";
+  std::filesystem::path home = "/";
+  if (const char* fromEnvironment = std::getenv("HOME"); fromEnvironment && fromEnvironment[0] == '/') {
+    home = fromEnvironment;
+  } else if (std::optional<std::filesystem::path> fromDatabase = homeFolderOfUser()) {
+    home = *fromDatabase;
   }
-  return std::filesystem::path(home) / ".local" / "state" / "pinwerk";
+  return home / ".local" / "state" / "pinwerk";
 }
 
 void startRecovery(TForm1& form, const std::filesystem::path& stateFolder) {

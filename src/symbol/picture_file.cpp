@@ -1,17 +1,15 @@
 // Loading picture files by kind: our BMP reader, Qt's JPEG reader kept on a short leash, our icon chooser.
 #include "symbol/picture_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
-#include <cerrno>
+#include <cstdint>
+#include <optional>
 
 #include "symbol/bmp_file.h"
 #include "symbol/icon_file.h"
+#include "system/file_descriptor.h"
 #include "text/failure.h"
 #include "text/file_names.h"
 #include "text/messages.h"
@@ -80,23 +78,17 @@ QImage onWhite(const QImage& picture) {
 std::string readPictureFile(const std::filesystem::path& fileName) {
   // Opened without waiting and checked once open, so that a pipe swapped in after the dialog cannot
   // hang the window: devices and pipes could be endless, folders hold no bytes.
-  const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) cannotOpen(fileName);
-  const struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat status {};
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) cannotOpen(fileName);
-  if (static_cast<std::uintmax_t>(status.st_size) > kMaxFileSize) cannotOpen(fileName);
-  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+  const FileDescriptor file(fileName, FileDescriptor::Access::ReadNoWait);
+  if (!file.valid()) cannotOpen(fileName);
+  const std::optional<std::uint64_t> size = file.regularFileSize();
+  if (!size || *size > kMaxFileSize) cannotOpen(fileName);
+  std::string bytes(static_cast<std::size_t>(*size), '\0');
   std::size_t got = 0;
   while (got < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw Failure(messages::kReadError);
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
+    const std::optional<std::size_t> n = file.read(bytes.data() + got, bytes.size() - got);
+    if (!n) throw Failure(messages::kReadError);
+    if (*n == 0) break;
+    got += *n;
   }
   // A file that shrank since its size was taken keeps what was there.
   bytes.resize(got);

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <filesystem>
 
+#include "system/file_descriptor.h"
+
 // Locks the folder against every other FolderLock on it, in this program or another, until it is
 // destroyed. Takes no file of its own, so nothing is left behind, whatever ends the program.
 class FolderLock {
@@ -12,14 +14,11 @@ class FolderLock {
   // reading, or whose file system keeps no locks, is not locked: what is written there then goes
   // ahead as it would without the lock.
   FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds patience);
-  ~FolderLock();
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
 
   // True when another held the lock for longer than the patience allowed.
   bool busy() const { return busy_; }
 
  private:
-  int fd_ = -1;
+  FileDescriptor folder_;
   bool busy_ = false;
 };

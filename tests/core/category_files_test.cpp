@@ -30,7 +30,6 @@
 #include <string>
 #include <vector>
 
-#include "system/folder_lock.h"
 #include "controls/application.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
@@ -41,6 +40,7 @@
 #include "support/test_window.h"
 #include "symbol/bmp_file.h"
 #include "symbol/default_symbol.h"
+#include "system/folder_lock.h"
 #include "text/windows1252.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,5 @@
-// The rooms of src/ form a line: each room includes only from the rooms below it.
+// The rooms of src/ form a line: each room includes only from the rooms below it, and only one room
+// calls the system.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,13 +18,22 @@ namespace fs = std::filesystem;
 // Which rooms each room may use, besides itself.
 const std::map<std::string, std::set<std::string>> kMayUse = {
     {"text", {}},
-    {"controls", {"text"}},
-    {"symbol", {"text", "controls"}},
-    {"category", {"text", "controls", "symbol"}},
-    {"coordinates", {"text", "controls", "symbol", "category"}},
-    {"shell", {"text", "controls", "symbol", "category", "coordinates"}},
-    {"qt", {"text", "controls", "symbol", "category", "coordinates", "shell"}},
+    {"system", {"text"}},
+    {"controls", {"text", "system"}},
+    {"symbol", {"text", "system", "controls"}},
+    {"category", {"text", "system", "controls", "symbol"}},
+    {"coordinates", {"text", "system", "controls", "symbol", "category"}},
+    {"shell", {"text", "system", "controls", "symbol", "category", "coordinates"}},
+    {"qt", {"text", "system", "controls", "symbol", "category", "coordinates", "shell"}},
 };
+
+// The system's own interfaces (POSIX files, locks, memory files, signals, users) stand in one room,
+// so that a port to another system rewrites that room alone.
+constexpr const char* kSystemRoom = "system";
+const std::set<std::string> kSystemHeaders = {"fcntl.h",  "unistd.h", "pwd.h",  "grp.h",
+                                              "signal.h", "csignal",  "poll.h", "dirent.h"};
+
+bool isSystemHeader(const std::string& header) { return header.starts_with("sys/") || kSystemHeaders.contains(header); }
 
 // Each handler of the main window, and each routine the handlers share that works on the window's
 // fields, stands in its subject's folder and so needs the window's header.
@@ -38,20 +48,26 @@ struct Include {
   std::string target;  // as written between the quotes: "room/file.h"
 };
 
-std::vector<Include> quotedIncludes(const std::string& text) {
+// The includes written between `open` and `close`: quotes for the program's own headers, angle
+// brackets for the system's and the libraries'.
+std::vector<Include> includes(const std::string& text, char open, char close) {
   std::vector<Include> found;
   std::istringstream lines(text);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     const auto hash = line.find_first_not_of(" \t");
     if (hash == std::string::npos || line.compare(hash, 8, "#include") != 0) continue;
-    const auto open = line.find('"', hash);
-    const auto close = open == std::string::npos ? open : line.find('"', open + 1);
-    if (close == std::string::npos) continue;
-    found.push_back({number, line.substr(open + 1, close - open - 1)});
+    const auto start = line.find_first_not_of(" \t", hash + 8);
+    if (start == std::string::npos || line[start] != open) continue;
+    const auto end = line.find(close, start + 1);
+    if (end == std::string::npos) continue;
+    found.push_back({number, line.substr(start + 1, end - start - 1)});
   }
   return found;
 }
+
+std::vector<Include> quotedIncludes(const std::string& text) { return includes(text, '"', '"'); }
+std::vector<Include> systemIncludes(const std::string& text) { return includes(text, '<', '>'); }
 
 std::string readAll(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -86,6 +102,12 @@ TEST(LayerRules, EveryRoomIncludesOnlyFromTheRoomsBelowIt) {
       broken.push_back("src/" + relative + ":" + std::to_string(include.line) + ": includes \"" + include.target +
                        "\", but " + room + " may use only {" + allowed + "}");
     }
+    if (room == kSystemRoom) continue;
+    for (const auto& include : systemIncludes(text)) {
+      if (!isSystemHeader(include.target)) continue;
+      broken.push_back("src/" + relative + ":" + std::to_string(include.line) + ": includes <" + include.target +
+                       ">, but only " + kSystemRoom + " may call the system");
+    }
   }
   std::sort(broken.begin(), broken.end());
   std::string report;
@@ -99,6 +121,15 @@ TEST(LayerRules, TheTableKnowsEveryFolderOfTheSources) {
       EXPECT_TRUE(kMayUse.contains(entry.path().filename().string())) << entry.path();
     }
   }
+}
+
+TEST(LayerRules, FindsTheSystemsHeadersAmongTheAngledIncludes) {
+  const auto found = systemIncludes("#include <vector>\n#include <sys/stat.h>\n#include \"text/failure.h\"\n");
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_FALSE(isSystemHeader(found[0].target));
+  EXPECT_EQ(found[1].line, 2);
+  EXPECT_TRUE(isSystemHeader(found[1].target));
+  EXPECT_TRUE(isSystemHeader("unistd.h"));
 }
 
 TEST(LayerRules, FindsTheIncludesOfAFile) {
