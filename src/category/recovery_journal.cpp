@@ -60,6 +60,18 @@ void putText(std::string& out, std::string_view text) {
 
 void putChange(std::string& out, char kind) { out.push_back(kind); }
 
+// The changes that set the name, the symbol and the modified state, as a log's first record has them.
+std::string wholeState(const JournalState& state) {
+  std::string changes;
+  putChange(changes, 'N');
+  putText(changes, state.name);
+  putChange(changes, 'S');
+  putText(changes, state.symbol);
+  putChange(changes, 'M');
+  putNumber(changes, state.modified ? 1 : 0, 1);
+  return changes;
+}
+
 std::string record(std::string_view payload) {
   if (payload.size() > std::numeric_limits<std::uint32_t>::max()) throw JournalError{};
   std::string out;
@@ -326,14 +338,7 @@ void RecoveryJournal::start(const std::filesystem::path& stateFolder, const Jour
     if (!lockedNow(lock)) throw JournalError{};
     lock_ = std::move(lock);
     log_ = createFile(folder_ / "log", FileDescriptor::Access::CreateNewAppend);
-    std::string first;
-    putChange(first, 'N');
-    putText(first, state.name);
-    putChange(first, 'S');
-    putText(first, state.symbol);
-    putChange(first, 'M');
-    putNumber(first, state.modified ? 1 : 0, 1);
-    writeAll(log_, std::string(kMagic) + record(first));
+    writeAll(log_, std::string(kMagic) + record(wholeState(state)));
     const std::string suffix = folder_.filename().string().substr(kNewPrefix.size());
     const std::filesystem::path named = stateFolder / (std::string(kJournalPrefix) + suffix);
     if (!renamed(folder_, named)) throw JournalError{};
@@ -442,13 +447,7 @@ void RecoveryJournal::writeBase(std::string_view text) {
 // A file was opened: a new log, holding the whole state in its first record, replaces the old one,
 // and the bases it no longer names go.
 void RecoveryJournal::restart(const JournalState& now) {
-  std::string first;
-  putChange(first, 'N');
-  putText(first, now.name);
-  putChange(first, 'S');
-  putText(first, now.symbol);
-  putChange(first, 'M');
-  putNumber(first, now.modified ? 1 : 0, 1);
+  std::string first = wholeState(now);
   first.append(pending_, openedAt_);
   const bool durable = now.modified || recordedModified_;
 
