@@ -115,18 +115,16 @@ class ModelRadioButton : public QRadioButton {
 
  protected:
   void nextCheckState() override {}
-  // The arrow keys step to the model's neighbour, which takes the focus.
+  // The arrow keys step to the model's neighbour. The model gives it the focus before its click runs,
+  // so that where the click hides the group (the notation switch), the focus moves on as the toolkit
+  // moves it from a hidden widget.
   void keyPressEvent(QKeyEvent* event) override {
     const int key = event->key();
     if (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_Left && key != Qt::Key_Right) {
       QRadioButton::keyPressEvent(event);
       return;
     }
-    RadioButton& next = model_.userStep(key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1);
-    for (QObject* sibling : parentWidget()->children()) {
-      auto* radio = dynamic_cast<ModelRadioButton*>(sibling);
-      if (radio != nullptr && &radio->model_ == &next) radio->setFocus(Qt::TabFocusReason);
-    }
+    model_.userStep(key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 1);
   }
 
  private:

@@ -1,4 +1,5 @@
-// Coordinates through the real widgets: a click on a notation's radio button and keys into a seconds field.
+// Coordinates through the real widgets: a click or an arrow key on a notation's radio button, keys into a
+// seconds field.
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -32,6 +33,19 @@ class CoordinatesTest : public QObject {
     QCOMPARE(edit(window->form.lgSecEd)->text(), QString("0.00"));
     QCOMPARE(edit(window->form.brSecEd)->text(), QString("12.50"));
     QVERIFY(qobject_cast<QRadioButton*>(window->view.widget(window->form.RadioButton4))->isChecked());
+    QVERIFY(edit(window->form.lgGrdEd)->hasFocus());
+  }
+
+  void anArrowKeyOnTheNotationButtonsSwitchesAndTheFocusMovesIntoTheShownPanel() {
+    QWidget* decimal = window->view.widget(window->form.RadioButton1);
+    decimal->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(decimal, Qt::Key_Right);
+    QVERIFY(window->view.widget(window->form.Standort2GB)->isVisible());
+    QVERIFY(qobject_cast<QRadioButton*>(window->view.widget(window->form.RadioButton4))->isChecked());
+    QVERIFY(edit(window->form.lgGrdEd)->hasFocus());
+    // The next arrow key moves the caret in that field; no hidden button takes it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QVERIFY(window->view.widget(window->form.Standort2GB)->isVisible());
     QVERIFY(edit(window->form.lgGrdEd)->hasFocus());
   }
 
