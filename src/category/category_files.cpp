@@ -131,7 +131,7 @@ void KategorieOeffnen(TForm1& form) {
   const std::string categoryName = categoryNameOf(fileName);
   LoadedText text = readCategoryFile(fileName);
   // GPX, KML and tables are read whole before the window changes, so that a bad one changes nothing.
-  std::optional<ImportedCategory> imported = importedCategory(shownName(fileName), text.view());
+  std::optional<ImportedCategory> imported = importedCategory(shownName(fileName), text.bytes().view());
 
   form.Memo.lines().clear();
   form.journal.linesCleared();
@@ -146,7 +146,7 @@ void KategorieOeffnen(TForm1& form) {
     form.journal.linesOpened(imported->text);
     form.Memo.lines().assignText(imported->text);
   } else {
-    form.journal.linesOpened(text.view());
+    form.journal.linesOpened(text.bytes());
     form.Memo.lines().assign(std::move(text));
   }
   form.KategorieEd.setText(categoryName);

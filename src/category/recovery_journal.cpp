@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "controls/line_list.h"
+#include "controls/text_buffer.h"
 
 // A folder per program under the state folder: "journal-XXXXXX", made as "new-XXXXXX" and renamed
 // once its lock is held, so that no other program ever sees it unlocked while it is being made.
@@ -396,9 +397,19 @@ void RecoveryJournal::linesCleared() {
 }
 
 void RecoveryJournal::linesOpened(std::string_view text) {
+  opened([text](int fd) { writeAll(fd, text); });
+}
+
+void RecoveryJournal::linesOpened(const TextBuffer& text) {
+  opened([&text](int fd) {
+    if (!text.writeTo(fd)) throw JournalError{};
+  });
+}
+
+void RecoveryJournal::opened(const std::function<void(int fd)>& writeText) {
   if (!active()) return;
   try {
-    writeBase(text);
+    writeBase(writeText);
   } catch (const JournalError&) {
     fail();
     return;
@@ -447,12 +458,12 @@ void RecoveryJournal::discard() {
   if (active()) removeFolder();
 }
 
-void RecoveryJournal::writeBase(std::string_view text) {
+void RecoveryJournal::writeBase(const std::function<void(int fd)>& writeText) {
   base_.reset();
   baseNumber_ = nextBase_++;
   base_ = createFile(basePath(folder_, baseNumber_), O_EXCL);
   folderDirty_ = true;
-  writeAll(base_.get(), text);
+  writeText(base_.get());
   // Starts writing it back now, without waiting: by the time the category is first modified, the
   // flush that makes it durable usually finds nothing left to do.
   (void)::sync_file_range(base_.get(), 0, 0, SYNC_FILE_RANGE_WRITE);

@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class LineList;
+class TextBuffer;
 
 // What "Speichern" would write, apart from the lines, as the window holds it: the category name,
 // the symbol file's bytes with the picture's version (to see a change without comparing the
@@ -122,6 +124,7 @@ class RecoveryJournal {
   void linesCleared();
   // A file's whole text becomes the line list (as LineList::assignText takes it).
   void linesOpened(std::string_view text);
+  void linesOpened(const TextBuffer& text);
   void lineAppended(std::string_view line);
   void lineReplaced(int index, std::string_view line);
   void lineRemoved(int index);
@@ -133,7 +136,8 @@ class RecoveryJournal {
   void discard();
 
  private:
-  void writeBase(std::string_view text);
+  void opened(const std::function<void(int fd)>& writeText);
+  void writeBase(const std::function<void(int fd)>& writeText);
   void restart(const JournalState& now);
   void append(const JournalState& now);
   void remember(const JournalState& now);

@@ -32,6 +32,9 @@ class TextBuffer {
   // Copies the bytes from `offset` on into `into`, as many as fit and there are; the count copied.
   // Reading the whole text so costs no page faults: the system copies from the memory file.
   std::size_t copy(std::size_t offset, char* into, std::size_t size) const;
+  // Writes the whole text to the open file `fd`, copied by the system from the memory file, so that
+  // again nothing faults in. False when the file takes fewer bytes.
+  bool writeTo(int fd) const;
 
  private:
   void release() noexcept;
