@@ -396,20 +396,10 @@ void RecoveryJournal::linesCleared() {
   base_.reset();
 }
 
-void RecoveryJournal::linesOpened(std::string_view text) {
-  opened([text](int fd) { writeAll(fd, text); });
-}
-
 void RecoveryJournal::linesOpened(const TextBuffer& text) {
-  opened([&text](int fd) {
-    if (!text.writeTo(fd)) throw JournalError{};
-  });
-}
-
-void RecoveryJournal::opened(const std::function<void(int fd)>& writeText) {
   if (!active()) return;
   try {
-    writeBase(writeText);
+    writeBase(text);
   } catch (const JournalError&) {
     fail();
     return;
@@ -458,12 +448,12 @@ void RecoveryJournal::discard() {
   if (active()) removeFolder();
 }
 
-void RecoveryJournal::writeBase(const std::function<void(int fd)>& writeText) {
+void RecoveryJournal::writeBase(const TextBuffer& text) {
   base_.reset();
   baseNumber_ = nextBase_++;
   base_ = createFile(basePath(folder_, baseNumber_), O_EXCL);
   folderDirty_ = true;
-  writeText(base_.get());
+  if (!text.writeTo(base_.get())) throw JournalError{};
   // Starts writing it back now, without waiting: by the time the category is first modified, the
   // flush that makes it durable usually finds nothing left to do.
   (void)::sync_file_range(base_.get(), 0, 0, SYNC_FILE_RANGE_WRITE);

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -122,8 +121,7 @@ class RecoveryJournal {
   void adopt(LeftJournal&& left, const JournalState& state);
 
   void linesCleared();
-  // A file's whole text becomes the line list (as LineList::assignText takes it).
-  void linesOpened(std::string_view text);
+  // A file's whole text becomes the line list (as LineList::assign takes it).
   void linesOpened(const TextBuffer& text);
   void lineAppended(std::string_view line);
   void lineReplaced(int index, std::string_view line);
@@ -136,8 +134,7 @@ class RecoveryJournal {
   void discard();
 
  private:
-  void opened(const std::function<void(int fd)>& writeText);
-  void writeBase(const std::function<void(int fd)>& writeText);
+  void writeBase(const TextBuffer& text);
   void restart(const JournalState& now);
   void append(const JournalState& now);
   void remember(const JournalState& now);
