@@ -1,6 +1,8 @@
 // The real program's windows for whole-process benchmarks, with file dialogs answered by the benchmark.
 #pragma once
 
+#include <stdlib.h>
+
 #include <deque>
 #include <filesystem>
 #include <string>
@@ -10,6 +12,7 @@
 #include "qt/window_view.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
+#include "shell/recovery.h"
 
 class AnsweringPlatform : public QtPlatform {
  public:
@@ -25,8 +28,26 @@ class AnsweringPlatform : public QtPlatform {
   std::deque<std::string> answers_;
 };
 
-// Built in the order the program starts: application, main window, help window, shown main window.
+// A state folder of the benchmark's own for the recovery journal, removed at the end, so that no run
+// finds the journal of an earlier one.
+struct BenchStateFolder {
+  BenchStateFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pinwerk-bench-state-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
+  }
+  ~BenchStateFolder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+  std::filesystem::path path;
+};
+
+// Built in the order the program starts: application, main window, help window; then the recovery
+// journal runs, as in the program, so that every figure includes what the journal costs.
 struct BenchWindow {
+  BenchWindow() { startRecovery(form, stateFolder.path); }
+
+  BenchStateFolder stateFolder;
   AnsweringPlatform platform;
   Application application{"Pinwerk", platform};
   THilfeForm hilfeForm{application};

@@ -49,9 +49,11 @@ struct StateFolder {
 struct Window {
   Window(std::size_t count, bool journaled) {
     if (journaled) form.journal.start(state.path, form.journalState());
-    std::string text = categoryText(count);
-    form.journal.linesOpened(text);
-    form.Memo.lines().assignText(std::move(text));
+    LoadedText text;
+    text.take(categoryText(count));
+    text.finish();
+    form.journal.linesOpened(text.bytes());
+    form.Memo.lines().assign(std::move(text));
     form.speichernBtn.setEnabled(true);
     form.ObjektCB.pick(1);
   }

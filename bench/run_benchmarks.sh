@@ -97,6 +97,7 @@ echo "4. The window's commands, from the Qt event to the painted window (target:
   awk -v frame="$frame_ms" '
     /slowest/ { printf "   %s  ratio %.2f: %s\n", $0, $(NF - 1) / frame, ($(NF - 1) < frame ? "met" : "MISSED"); next }
     /after a change/ { printf "   %s  ratio %.2f: %s\n", $0, $(NF - 4) / frame, ($(NF - 4) < frame ? "met" : "MISSED"); next }
+    /1 s later/ { printf "   %s  ratio %.2f: %s\n", $0, $(NF - 1) / frame, ($(NF - 1) < frame ? "met" : "MISSED"); next }
     { print "   " $0 }'
 
 echo

@@ -1,6 +1,6 @@
 // window_commands <file> [runs]: opens the category in the real, shown main window and times each of
 // the window's commands from the Qt event (QTest keys and clicks) to the painted window, printing the
-// median and the slowest run of each in milliseconds.
+// median and the slowest run of each in milliseconds, and the first change after opening on its own.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -64,9 +64,12 @@ int main(int argc, char** argv) {
   QWidget* main = window.mainWindow.window();
   main->show();
   if (!QTest::qWaitForWindowExposed(main)) return 1;
-  window.platform.answer(argv[1]);
-  QTest::mouseClick(window.mainWindow.widget(form.ladenBtn), Qt::LeftButton);
-  settle();
+  auto openCategory = [&] {
+    window.platform.answer(argv[1]);
+    QTest::mouseClick(window.mainWindow.widget(form.ladenBtn), Qt::LeftButton);
+    settle();
+  };
+  openCategory();
   const int lines = form.Memo.lines().count();
   if (lines == 0) return 1;
 
@@ -91,6 +94,19 @@ int main(int argc, char** argv) {
     breite->setFocus();
     QTest::keyClicks(breite, "52.52013");
   };
+
+  // The first change makes the category modified, and the recovery journal then waits until its copy
+  // of the opened text is on the disk; the system starts writing it when the file is opened. Right
+  // after opening that wait is a large part of the copy's writing; a second later, as a person takes
+  // to read the window before changing it, it is over.
+  typeNewObject(0);
+  const Figure rightAfterOpening = timeEach(
+      "first change, at once", 1, [](int) {}, [&] { click(form.einfuegenBtn); });
+  openCategory();
+  QTest::qWait(1000);
+  typeNewObject(0);
+  const Figure secondAfterOpening = timeEach(
+      "first change, 1 s later", 1, [](int) {}, [&] { click(form.einfuegenBtn); });
 
   std::vector<Figure> figures;
   figures.push_back(timeEach("Einfuegen", runs, typeNewObject, [&] { click(form.einfuegenBtn); }));
@@ -167,6 +183,9 @@ int main(int argc, char** argv) {
 
   std::printf("%d objects, %d runs each\n", lines, runs);
   std::printf("%-24s %8.2f ms after a change\n", "list laid out to its end", untilEnd);
+  std::printf("%-24s %8.2f ms (not timed against the target)\n", rightAfterOpening.name.c_str(),
+              rightAfterOpening.ms[0]);
+  std::printf("%-24s %8.2f ms\n", secondAfterOpening.name.c_str(), secondAfterOpening.ms[0]);
   for (Figure& figure : figures) {
     std::sort(figure.ms.begin(), figure.ms.end());
     std::printf("%-24s median %8.2f ms  slowest %8.2f ms\n", figure.name.c_str(), figure.ms[figure.ms.size() / 2],

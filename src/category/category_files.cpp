@@ -68,6 +68,32 @@ LoadedText readCategoryFile(const std::filesystem::path& name) {
   return text;
 }
 
+// The category made of another program's points; its readers allocate as the content drives them,
+// and running out of memory there is refused as for a category file's text.
+std::optional<ImportedCategory> importedFrom(const std::filesystem::path& fileName, const LoadedText& text) {
+  try {
+    return importedCategory(shownName(fileName), text.bytes().view());
+  } catch (const std::bad_alloc&) {
+    tooLarge();
+  }
+}
+
+// An imported category's lines, taken as a category file's text is.
+LoadedText loadedText(std::string_view lines, const std::filesystem::path& fileName) {
+  LoadedText text;
+  try {
+    text.take(lines);
+    text.finish();
+  } catch (const std::bad_alloc&) {
+    tooLarge();
+  } catch (const std::length_error&) {
+    tooLarge();
+  } catch (const std::system_error&) {
+    cannotOpen(fileName);
+  }
+  return text;
+}
+
 // The category name is the file's own name up to its first ".": "Essen.alt.csv" gives "Essen", and a
 // name without any "." gives none. It goes into the window and names the symbol file, so unlike the
 // folders and the rest of the name it must be Windows-1252 text.
@@ -112,7 +138,8 @@ void KategorieOeffnen(TForm1& form) {
   const std::string categoryName = categoryNameOf(fileName);
   LoadedText text = readCategoryFile(fileName);
   // GPX, KML and tables are read whole before the window changes, so that a bad one changes nothing.
-  std::optional<ImportedCategory> imported = importedCategory(shownName(fileName), text.view());
+  const std::optional<ImportedCategory> imported = importedFrom(fileName, text);
+  if (imported) text = loadedText(imported->text, fileName);
 
   form.Memo.lines().clear();
   form.journal.linesCleared();
@@ -123,13 +150,8 @@ void KategorieOeffnen(TForm1& form) {
   form.Standort2GB.setVisible(false);
   form.Standort3GB.setVisible(false);
   form.RadioButton1.setChecked(true);
-  if (imported) {
-    form.journal.linesOpened(imported->text);
-    form.Memo.lines().assignText(imported->text);
-  } else {
-    form.journal.linesOpened(text.view());
-    form.Memo.lines().assign(std::move(text));
-  }
+  form.journal.linesOpened(text.bytes());
+  form.Memo.lines().assign(std::move(text));
   form.KategorieEd.setText(categoryName);
   form.ObjektCB.setText(ZeileAnzeigen(form, form.Memo.lines().line(0)));
   form.loeschenBtn.setEnabled(true);

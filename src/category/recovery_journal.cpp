@@ -9,6 +9,7 @@
 #include "controls/line_list.h"
 #include "system/file_descriptor.h"
 #include "system/temporary_folder.h"
+#include "system/text_buffer.h"
 
 // A folder per program under the state folder: "journal-XXXXXX", made as "new-XXXXXX" and renamed
 // once its lock is held, so that no other program ever sees it unlocked while it is being made.
@@ -381,7 +382,7 @@ void RecoveryJournal::linesCleared() {
   base_.reset();
 }
 
-void RecoveryJournal::linesOpened(std::string_view text) {
+void RecoveryJournal::linesOpened(const TextBuffer& text) {
   if (!active()) return;
   try {
     writeBase(text);
@@ -433,12 +434,12 @@ void RecoveryJournal::discard() {
   if (active()) removeFolder();
 }
 
-void RecoveryJournal::writeBase(std::string_view text) {
+void RecoveryJournal::writeBase(const TextBuffer& text) {
   base_.reset();
   baseNumber_ = nextBase_++;
   base_ = createFile(basePath(folder_, baseNumber_), FileDescriptor::Access::CreateNew);
   folderDirty_ = true;
-  writeAll(base_, text);
+  if (!text.writeTo(base_)) throw JournalError{};
   // Starts writing it back now, without waiting: by the time the category is first modified, the
   // flush that makes it durable usually finds nothing left to do.
   base_.startWriteBack();

@@ -11,6 +11,7 @@
 #include "system/file_descriptor.h"
 
 class LineList;
+class TextBuffer;
 
 // What "Speichern" would write, apart from the lines, as the window holds it: the category name,
 // the symbol file's bytes with the picture's version (to see a change without comparing the
@@ -102,8 +103,8 @@ class RecoveryJournal {
   void adopt(LeftJournal&& left, const JournalState& state);
 
   void linesCleared();
-  // A file's whole text becomes the line list (as LineList::assignText takes it).
-  void linesOpened(std::string_view text);
+  // A file's whole text becomes the line list (as LineList::assign takes it).
+  void linesOpened(const TextBuffer& text);
   void lineAppended(std::string_view line);
   void lineReplaced(int index, std::string_view line);
   void lineRemoved(int index);
@@ -115,7 +116,7 @@ class RecoveryJournal {
   void discard();
 
  private:
-  void writeBase(std::string_view text);
+  void writeBase(const TextBuffer& text);
   void restart(const JournalState& now);
   void append(const JournalState& now);
   void remember(const JournalState& now);

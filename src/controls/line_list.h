@@ -23,8 +23,8 @@ class LoadedText {
   void expect(std::size_t bytes) { splitter_.expect(bytes); }
   // Everything that can fail before a line list takes the text: afterwards taking it cannot fail.
   void finish();
-  // The bytes taken, once finished; valid as long as this text or the line list that took it lives.
-  std::string_view view() const { return bytes_.view(); }
+  // The bytes taken, readable once finished.
+  const TextBuffer& bytes() const { return bytes_; }
 
  private:
   friend class LineList;

@@ -36,7 +36,7 @@ std::optional<std::string> degreesOf(const TextField* degrees, const TextField* 
     text = degrees->text();
     text.erase(0, text.find_first_not_of(' '));
     text.erase(text.find_last_not_of(' ') + 1);
-    if (text.starts_with('.')) text.insert(0, "0");
+    if (text.starts_with('.')) text = "0" + text;
     if (text.ends_with('.')) text.pop_back();
   }
   const long double value = *readPlainDecimal(text);

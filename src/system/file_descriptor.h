@@ -61,5 +61,7 @@ class FileDescriptor {
   LockResult tryLock() const;
 
  private:
+  friend class TextBuffer;  // sends its memory file's bytes into one
+
   int fd_ = -1;
 };

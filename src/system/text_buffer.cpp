@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/sendfile.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -86,4 +87,14 @@ std::size_t TextBuffer::copy(std::size_t offset, char* into, std::size_t size) c
     done += static_cast<std::size_t>(got);
   }
   return size;
+}
+
+bool TextBuffer::writeTo(const FileDescriptor& file) const {
+  off_t offset = 0;
+  while (static_cast<std::size_t>(offset) < size_) {
+    const ssize_t sent = ::sendfile(file.fd_, file_, &offset, size_ - static_cast<std::size_t>(offset));
+    if (sent < 0 && errno == EINTR) continue;
+    if (sent <= 0) return false;
+  }
+  return true;
 }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "system/file_descriptor.h"
+
 // The text is written into a memory file rather than into memory of the process: the system copies it
 // there without clearing the pages first, and no page enters the process's page tables until a reader
 // looks at it. Reading a file into fresh memory of the process costs a page fault per 4 KiB, cleared
@@ -32,6 +34,9 @@ class TextBuffer {
   // Copies the bytes from `offset` on into `into`, as many as fit and there are; the count copied.
   // Reading the whole text so costs no page faults: the system copies from the memory file.
   std::size_t copy(std::size_t offset, char* into, std::size_t size) const;
+  // Writes the whole text to the open file, copied by the system from the memory file, so that again
+  // nothing faults in. False when the file takes fewer bytes.
+  bool writeTo(const FileDescriptor& file) const;
 
  private:
   void release() noexcept;

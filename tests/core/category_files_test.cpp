@@ -329,10 +329,11 @@ long statusKib(const char* field) {
   return -1;
 }
 
-// 200 MB of line breaks are 200 million lines: more than the memory left holds as an index. Every
-// allocation the file drives fails into the German message, never into a crash, and the window
-// stays as it was, still able to open the next file.
-TEST_F(CategoryFiles, AFileOfLineBreaksTooManyForTheMemoryLeftChangesNothing) {
+// Files whose content drives more allocations than the memory left holds: 200 MB of line breaks are
+// 200 million lines, whose index of four bytes a line does not fit, and a table of ten million points
+// is more objects than the importer can hold. Every allocation fails into the German message, never
+// into a crash, and the window stays as it was, still able to open the next file.
+TEST_F(CategoryFiles, AFileTooLargeForTheMemoryLeftChangesNothing) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space, so no address-space limit can be set";
 #else
@@ -340,23 +341,31 @@ TEST_F(CategoryFiles, AFileOfLineBreaksTooManyForTheMemoryLeftChangesNothing) {
     std::ofstream breaks(folder.path() / "Umbrueche.csv", std::ios::binary);
     const std::string block(1 << 20, '\n');
     for (int mb = 0; mb < 200; ++mb) breaks.write(block.data(), static_cast<std::streamsize>(block.size()));
+    std::ofstream table(folder.path() / "Tabelle.csv", std::ios::binary);
+    table << "lat,lon\n";
+    std::string rows;
+    for (int k = 0; k < 1000; ++k) rows += "1,2\n";
+    for (int k = 0; k < 10000; ++k) table << rows;
   }
   folder.write("Klein.csv", "x,X\r\n");
-  const std::string report = inChildProcess([&] {
-    // The text fits in what is left, its index of four bytes a line does not.
-    const rlim_t limit = static_cast<rlim_t>(statusKib("VmSize:") + (512 << 10)) << 10;
-    const rlimit space{limit, limit};
-    if (::setrlimit(RLIMIT_AS, &space) != 0) return std::string("skip: no address-space limit");
-    Window w;
-    prepareWindowWithACategory(w.form);
-    open(w, "Umbrueche.csv");
-    std::string result = joined(w.platform.failures) + " || " + windowState(w.form);
-    w.platform.failures.clear();
-    open(w, "Klein.csv");
-    return result + " || then " + joined(w.platform.failures) + std::to_string(w.form.Memo.lines().count()) + " line";
-  });
-  if (report.starts_with("skip: ")) GTEST_SKIP() << report;
-  EXPECT_EQ(report, de("Text überschreitet Memo-Kapazität.") + " || " + kPreparedState + " || then 1 line");
+  for (const char* file : {"Umbrueche.csv", "Tabelle.csv"}) {
+    SCOPED_TRACE(file);
+    const std::string report = inChildProcess([&] {
+      // The text fits in what is left, what the content makes of it does not.
+      const rlim_t limit = static_cast<rlim_t>(statusKib("VmSize:") + (512 << 10)) << 10;
+      const rlimit space{limit, limit};
+      if (::setrlimit(RLIMIT_AS, &space) != 0) return std::string("skip: no address-space limit");
+      Window w;
+      prepareWindowWithACategory(w.form);
+      open(w, file);
+      std::string result = joined(w.platform.failures) + " || " + windowState(w.form);
+      w.platform.failures.clear();
+      open(w, "Klein.csv");
+      return result + " || then " + joined(w.platform.failures) + std::to_string(w.form.Memo.lines().count()) + " line";
+    });
+    if (report.starts_with("skip: ")) GTEST_SKIP() << report;
+    EXPECT_EQ(report, de("Text überschreitet Memo-Kapazität.") + " || " + kPreparedState + " || then 1 line");
+  }
 #endif
 }
 
