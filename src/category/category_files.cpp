@@ -35,6 +35,21 @@ constexpr std::chrono::seconds kLockPatience{10};
 
 [[noreturn]] void tooLarge() { throw Failure(messages::kTextTooLarge); }
 
+// Runs `take`, which fills a LoadedText: running out of memory, or past what the line index can hold,
+// refuses the category as too large; the memory file failing otherwise refuses the file.
+template <class Take>
+void takingText(const std::filesystem::path& name, Take&& take) {
+  try {
+    take();
+  } catch (const std::bad_alloc&) {
+    tooLarge();
+  } catch (const std::length_error&) {
+    tooLarge();
+  } catch (const std::system_error&) {
+    cannotOpen(name);
+  }
+}
+
 // The whole category file, read and split into lines before the window is touched: a file that cannot
 // be read changes nothing. Each chunk is split right after it is read, while it is in the cache, and
 // goes on into the memory file that holds the text (see TextBuffer); a NUL ends the text, so nothing
@@ -47,7 +62,7 @@ LoadedText readCategoryFile(const std::filesystem::path& name) {
   if (!size) cannotOpen(name);
 
   LoadedText text;
-  try {
+  takingText(name, [&] {
     text.expect(static_cast<std::size_t>(*size));
     // Small enough to stay in the cache between reading, splitting and copying on.
     std::vector<char> chunk(std::size_t{1} << 17);
@@ -58,13 +73,7 @@ LoadedText readCategoryFile(const std::filesystem::path& name) {
       text.take({chunk.data(), *got});
     }
     text.finish();
-  } catch (const std::bad_alloc&) {
-    tooLarge();
-  } catch (const std::length_error&) {
-    tooLarge();
-  } catch (const std::system_error&) {
-    cannotOpen(name);
-  }
+  });
   return text;
 }
 
@@ -81,16 +90,10 @@ std::optional<ImportedCategory> importedFrom(const std::filesystem::path& fileNa
 // An imported category's lines, taken as a category file's text is.
 LoadedText loadedText(std::string_view lines, const std::filesystem::path& fileName) {
   LoadedText text;
-  try {
+  takingText(fileName, [&] {
     text.take(lines);
     text.finish();
-  } catch (const std::bad_alloc&) {
-    tooLarge();
-  } catch (const std::length_error&) {
-    tooLarge();
-  } catch (const std::system_error&) {
-    cannotOpen(fileName);
-  }
+  });
   return text;
 }
 
