@@ -1,6 +1,6 @@
 // open_and_show <file> [<saved copy>]: starts the program's windows, opens the category through
 // "Öffnen", paints the window showing the first object and prints the memory held at most; optionally
-// saves it under a new name, printing the seconds the save took.
+// changes it and saves it under a new name, printing the seconds the save took.
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
@@ -25,7 +25,11 @@ int main(int argc, char** argv) {
   std::printf("%d objects, first: %s\n", window.form.Memo.lines().count(), window.form.ObjektCB.text().c_str());
   std::printf("memory %ld KiB\n", peakHeldKib());
   if (argc == 3) {
-    window.form.speichernBtn.setEnabled(true);
+    // "Speichern" is offered once the category is changed: "Ändern" on the first object, its fields
+    // as they were, leaves the bytes as they were. The change also puts the recovery journal's copy
+    // of the opened text on the disk, as the first change of any session does, before the save.
+    window.form.ObjektCB.pick(1);
+    window.form.aendernBtn.click();
     window.platform.answer(argv[2]);
     const auto start = std::chrono::steady_clock::now();
     window.form.speichernBtn.click();

@@ -44,6 +44,10 @@ std::uint32_t LineList::keep(std::string line) {
   return kAdded | static_cast<std::uint32_t>(added_.size() - 1);
 }
 
+void LineList::drop(std::uint32_t ref) {
+  if ((ref & kAdded) == 0) dropped_.push_back(ref);
+}
+
 void LineList::append(std::string line) {
   // A last line without a break stays so; the new line follows it after a CR LF.
   refs_.push_back(keep(std::move(line)));
@@ -52,7 +56,9 @@ void LineList::append(std::string line) {
 
 void LineList::replace(int k, std::string line) {
   if (k < 0 || k >= count()) return;
-  refs_[static_cast<std::size_t>(k)] = keep(std::move(line));
+  const std::uint32_t added = keep(std::move(line));
+  drop(refs_[static_cast<std::size_t>(k)]);
+  refs_[static_cast<std::size_t>(k)] = added;
   notify(ItemsChange::Kind::Replaced, k);
 }
 
@@ -60,6 +66,7 @@ void LineList::remove(int k) {
   if (k < 0 || k >= count()) return;
   // Removing the last line takes the break before it, so the text ends with a break again.
   if (k == count() - 1) endsWithBreak_ = true;
+  drop(refs_[static_cast<std::size_t>(k)]);
   refs_.erase(refs_.begin() + k);
   notify(ItemsChange::Kind::Removed, k);
 }
@@ -69,6 +76,8 @@ void LineList::clear() {
   refs_ = std::vector<std::uint32_t>();
   added_ = std::deque<std::string>();
   loaded_ = TextBuffer();
+  dropped_ = std::vector<std::uint32_t>();
+  crLfOnly_ = true;
   endsWithBreak_ = true;
   notify(ItemsChange::Kind::Reset, 0);
 }
@@ -77,8 +86,10 @@ void LineList::assign(LoadedText text) {
   text.finish();
   refs_ = std::move(text.lines_.starts);
   endsWithBreak_ = text.lines_.endsWithBreak;
+  crLfOnly_ = text.lines_.crLfOnly;
   loaded_ = std::move(text.bytes_);
   added_ = std::deque<std::string>();
+  dropped_ = std::vector<std::uint32_t>();
   notify(ItemsChange::Kind::Reset, 0);
 }
 
@@ -89,10 +100,25 @@ void LineList::assignText(std::string_view text) {
   assign(std::move(loaded));
 }
 
+// The last line of the run that starts at line k: the lines after it that were read, stand right
+// after it in the text read, and keep their breaks as a save writes them.
+std::size_t LineList::lastOfRun(std::size_t k, const std::vector<std::uint32_t>& droppedInOrder) const {
+  if (!crLfOnly_) return k;
+  const auto gap = std::upper_bound(droppedInOrder.begin(), droppedInOrder.end(), refs_[k]);
+  const std::uint32_t end = gap == droppedInOrder.end() ? kAdded : *gap;
+  std::size_t last = k;
+  while (last + 1 < refs_.size() && refs_[last + 1] < end) ++last;
+  return last;
+}
+
 void LineList::writeText(const std::function<void(std::string_view chunk)>& sink) const {
   constexpr std::size_t kChunk = 1 << 20;
   std::string buffer;
   auto put = [&](std::string_view piece) {
+    if (buffer.empty() && piece.size() >= kChunk / 2) {
+      sink(piece);
+      return;
+    }
     while (!piece.empty()) {
       if (buffer.capacity() == 0) buffer.reserve(kChunk);
       const std::size_t part = std::min(piece.size(), kChunk - buffer.size());
@@ -118,18 +144,34 @@ void LineList::writeText(const std::function<void(std::string_view chunk)>& sink
     return std::string_view(window).substr(at - windowStart);
   };
   const std::size_t textSize = loaded_.view().size();
+  auto putRead = [&](std::size_t at, std::size_t end) {
+    while (at < end) {
+      const std::string_view piece = from(at).substr(0, end - at);
+      put(piece);
+      at += piece.size();
+    }
+  };
+  auto putReadLine = [&](std::size_t at) {
+    while (at < textSize) {
+      const std::string_view rest = from(at);
+      const char* const end = findBreakOrNul(rest.data(), rest.data() + rest.size());
+      put({rest.data(), static_cast<std::size_t>(end - rest.data())});
+      if (end != rest.data() + rest.size()) break;
+      at += rest.size();
+    }
+  };
+  std::vector<std::uint32_t> droppedInOrder = dropped_;
+  std::sort(droppedInOrder.begin(), droppedInOrder.end());
   for (std::size_t k = 0; k < refs_.size(); ++k) {
     const std::uint32_t ref = refs_[k];
     if ((ref & kAdded) != 0) {
       put(added_[ref & ~kAdded]);
     } else {
-      for (std::size_t at = ref; at < textSize;) {
-        const std::string_view rest = from(at);
-        const char* const end = findBreakOrNul(rest.data(), rest.data() + rest.size());
-        put({rest.data(), static_cast<std::size_t>(end - rest.data())});
-        if (end != rest.data() + rest.size()) break;
-        at += rest.size();
-      }
+      // The lines before the run's last one go out as they stand, breaks included.
+      const std::size_t last = lastOfRun(k, droppedInOrder);
+      putRead(ref, refs_[last]);
+      k = last;
+      putReadLine(refs_[k]);
     }
     if (k + 1 < refs_.size() || endsWithBreak_) put("\r\n");
   }

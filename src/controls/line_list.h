@@ -61,6 +61,8 @@ class LineList {
 
  private:
   std::uint32_t keep(std::string line);
+  void drop(std::uint32_t ref);
+  std::size_t lastOfRun(std::size_t k, const std::vector<std::uint32_t>& droppedInOrder) const;
   void notify(ItemsChange::Kind kind, int index) const {
     if (observer_) observer_({kind, index});
   }
@@ -73,6 +75,11 @@ class LineList {
   TextBuffer loaded_;                // the text last read, never changed until the next read
   std::deque<std::string> added_;    // lines appended or replaced since; a deque keeps them in place
   std::vector<std::uint32_t> refs_;  // one per line, in order
+  // Where the lines read that were removed or replaced since started. The lines read keep their order,
+  // so two of them that follow each other in the list stand side by side in the text read unless a
+  // line between them was dropped: a save writes each such run whole instead of line by line.
+  std::vector<std::uint32_t> dropped_;
+  bool crLfOnly_ = true;  // the text read breaks every line with CR LF, as a save writes them
   bool endsWithBreak_ = true;
   std::function<void(ItemsChange)> observer_;
 };

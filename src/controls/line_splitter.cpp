@@ -56,9 +56,11 @@ std::size_t LineSplitter::take(std::string_view bytes) {
     if (*p == '\n' && afterCr_ == after - 1) {
       // The LF of a CR LF: the line begins after it, not after the CR.
       starts_.back() = static_cast<std::uint32_t>(after);
+      --lonelyBreaks_;
       continue;
     }
     starts_.push_back(static_cast<std::uint32_t>(after));
+    ++lonelyBreaks_;
     if (*p == '\r') afterCr_ = after;
   }
   const auto taken = static_cast<std::size_t>(end - begin);
@@ -69,6 +71,7 @@ std::size_t LineSplitter::take(std::string_view bytes) {
 LineSplitter::Lines LineSplitter::finish() {
   Lines lines;
   lines.endsWithBreak = starts_.back() == size_;
+  lines.crLfOnly = lonelyBreaks_ == 0;
   if (lines.endsWithBreak) starts_.pop_back();
   lines.starts = std::move(starts_);
   return lines;

@@ -29,6 +29,7 @@ class LineSplitter {
   struct Lines {
     std::vector<std::uint32_t> starts;  // one offset per line
     bool endsWithBreak = true;
+    bool crLfOnly = true;  // every break a CR LF, so that the text's lines stand as a file holds them
   };
   Lines finish();
 
@@ -36,5 +37,6 @@ class LineSplitter {
   std::vector<std::uint32_t> starts_{0};
   std::size_t size_ = 0;
   std::size_t afterCr_ = SIZE_MAX;  // the offset just after the last CR, where an LF completes a CR LF
+  std::size_t lonelyBreaks_ = 0;    // CRs not yet completed by their LF, and LFs without a CR
   bool ended_ = false;
 };

@@ -110,6 +110,30 @@ TEST(LineList, EditsKeepTheWrittenTextEqualToTheLinesJoinedByCrLf) {
   }
 }
 
+// A save writes runs of lines read as they stand in the text read: runs longer than the windows the
+// text is copied out in, cut by removed and replaced lines, come out exactly as line by line.
+TEST(LineList, RunsOfLinesReadAreWrittenAsTheLinesJoinedByCrLf) {
+  std::vector<std::string> model;
+  std::string text;
+  for (int k = 0; k < 60000; ++k) {
+    model.push_back("Objekt " + std::to_string(k) + ",Kommentar zum Objekt,13.40833,52.52013,10115,Berlin,,");
+    text += model.back() + "\r\n";
+  }
+  LineList list;
+  list.assignText(text);
+  for (const int k : {59999, 31000, 30999, 17, 0}) {
+    list.remove(k);
+    model.erase(model.begin() + k);
+  }
+  list.replace(40000, "neu");
+  model[40000] = "neu";
+  list.append("am Ende");
+  model.emplace_back("am Ende");
+  std::string expected;
+  for (const std::string& line : model) expected += line + "\r\n";
+  EXPECT_EQ(list.text(), expected);
+}
+
 long residentKib() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
