@@ -111,71 +111,101 @@ std::size_t LineList::lastOfRun(std::size_t k, const std::vector<std::uint32_t>&
   return last;
 }
 
-void LineList::writeText(const std::function<void(std::string_view chunk)>& sink) const {
-  constexpr std::size_t kChunk = 1 << 20;
-  std::string buffer;
-  auto put = [&](std::string_view piece) {
-    if (buffer.empty() && piece.size() >= kChunk / 2) {
-      sink(piece);
+namespace {
+
+constexpr std::size_t kChunk = 1 << 20;
+
+// Gathers small pieces into chunks of a mebibyte for the sink; large pieces pass straight through.
+class ChunkedSink {
+ public:
+  explicit ChunkedSink(const std::function<void(std::string_view chunk)>& sink) : sink_(sink) {}
+
+  void put(std::string_view piece) {
+    if (buffer_.empty() && piece.size() >= kChunk / 2) {
+      sink_(piece);
       return;
     }
     while (!piece.empty()) {
-      if (buffer.capacity() == 0) buffer.reserve(kChunk);
-      const std::size_t part = std::min(piece.size(), kChunk - buffer.size());
-      buffer.append(piece.substr(0, part));
+      if (buffer_.capacity() == 0) buffer_.reserve(kChunk);
+      const std::size_t part = std::min(piece.size(), kChunk - buffer_.size());
+      buffer_.append(piece.substr(0, part));
       piece.remove_prefix(part);
-      if (buffer.size() == kChunk) {
-        sink(buffer);
-        buffer.clear();
-      }
+      if (buffer_.size() == kChunk) flush();
     }
-  };
-  // The text read is taken in windows copied from its memory file, not through its mapping: the lines
-  // read keep their order, so the windows move forward through the text once, and no page of it has to
-  // be faulted in for a save.
-  std::string window;
-  std::size_t windowStart = 0;
-  auto from = [&](std::size_t at) -> std::string_view {
-    if (at < windowStart || at >= windowStart + window.size()) {
-      window.resize(kChunk);
-      window.resize(loaded_.copy(at, window.data(), window.size()));
-      windowStart = at;
+  }
+  void flush() {
+    if (!buffer_.empty()) sink_(buffer_);
+    buffer_.clear();
+  }
+
+ private:
+  const std::function<void(std::string_view chunk)>& sink_;
+  std::string buffer_;
+};
+
+// The text read, taken in windows copied from its memory file, not through its mapping: the lines
+// read keep their order, so the windows move forward through the text once, and no page of it has
+// to be faulted in for a save.
+class ReadWindow {
+ public:
+  explicit ReadWindow(const TextBuffer& text) : text_(text), size_(text.view().size()) {}
+
+  // The bytes from `at` to the window's end; empty at the text's end.
+  std::string_view from(std::size_t at) {
+    if (at < start_ || at >= start_ + window_.size()) {
+      window_.resize(kChunk);
+      window_.resize(text_.copy(at, window_.data(), window_.size()));
+      start_ = at;
     }
-    return std::string_view(window).substr(at - windowStart);
-  };
-  const std::size_t textSize = loaded_.view().size();
-  auto putRead = [&](std::size_t at, std::size_t end) {
+    return std::string_view(window_).substr(at - start_);
+  }
+  // Bytes `at` to `end` as they stand.
+  void putStretch(std::size_t at, std::size_t end, ChunkedSink& out) {
     while (at < end) {
       const std::string_view piece = from(at).substr(0, end - at);
-      put(piece);
+      out.put(piece);
       at += piece.size();
     }
-  };
-  auto putReadLine = [&](std::size_t at) {
-    while (at < textSize) {
+  }
+  // The line starting at `at`, without its break.
+  void putLine(std::size_t at, ChunkedSink& out) {
+    while (at < size_) {
       const std::string_view rest = from(at);
       const char* const end = findBreakOrNul(rest.data(), rest.data() + rest.size());
-      put({rest.data(), static_cast<std::size_t>(end - rest.data())});
+      out.put({rest.data(), static_cast<std::size_t>(end - rest.data())});
       if (end != rest.data() + rest.size()) break;
       at += rest.size();
     }
-  };
+  }
+
+ private:
+  const TextBuffer& text_;
+  std::size_t size_;
+  std::string window_;
+  std::size_t start_ = 0;
+};
+
+}  // namespace
+
+void LineList::writeText(const std::function<void(std::string_view chunk)>& sink) const {
+  ChunkedSink out(sink);
+  ReadWindow read(loaded_);
   std::vector<std::uint32_t> droppedInOrder = dropped_;
   std::sort(droppedInOrder.begin(), droppedInOrder.end());
   for (std::size_t k = 0; k < refs_.size(); ++k) {
     const std::uint32_t ref = refs_[k];
     if ((ref & kAdded) != 0) {
-      put(added_[ref & ~kAdded]);
+      out.put(added_[ref & ~kAdded]);
     } else {
       // The lines before the run's last one go out as they stand, breaks included.
       const std::size_t last = lastOfRun(k, droppedInOrder);
-      putRead(ref, refs_[last]);
+      read.putStretch(ref, refs_[last], out);
       k = last;
-      putReadLine(refs_[k]);
+      read.putLine(refs_[k], out);
     }
-    if (k + 1 < refs_.size() || endsWithBreak_) put("\r\n");
+    if (k + 1 < refs_.size() || endsWithBreak_) out.put("\r\n");
   }
-  if (!buffer.empty()) sink(buffer);
+  out.flush();
 }
 
 std::string LineList::text() const {
