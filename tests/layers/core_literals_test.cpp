@@ -4,15 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-namespace {
+#include "source_files.h"
 
-namespace fs = std::filesystem;
+namespace {
 
 // The front end speaks Qt's Unicode strings; every other room holds Windows-1252 text.
 constexpr const char* kUnicodeRoom = "qt";
@@ -141,32 +138,17 @@ bool keepsTheCodePage(const LiteralChain& chain) {
   return chain.ascii || wide || isCheckedLiteral(chain.before);
 }
 
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(CoreLiterals, EveryLiteralOutsideAsciiIsACheckedWindows1252Literal) {
-  const fs::path source = PINWERK_SOURCE_DIR "/src";
   std::vector<std::string> broken;
-  for (const auto& entry : fs::recursive_directory_iterator(source)) {
-    const auto extension = entry.path().extension();
-    if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
-    const auto relative = fs::relative(entry.path(), source).generic_string();
-    if (relative.starts_with(std::string(kUnicodeRoom) + "/")) continue;
-    const std::string text = readAll(entry.path());
-    for (const LiteralChain& chain : LiteralScanner(text).chains()) {
+  for (const SourceFile& file : sourceFiles()) {
+    if (file.room == kUnicodeRoom) continue;
+    for (const LiteralChain& chain : LiteralScanner(file.text).chains()) {
       if (keepsTheCodePage(chain)) continue;
-      broken.push_back("src/" + relative + ":" + std::to_string(chain.line) +
+      broken.push_back(file.path + ":" + std::to_string(chain.line) +
                        ": a literal outside ASCII that is no windows1252::Literal");
     }
   }
-  std::sort(broken.begin(), broken.end());
-  std::string report;
-  for (const auto& b : broken) report += b + "\n";
-  EXPECT_TRUE(broken.empty()) << report;
+  EXPECT_TRUE(broken.empty()) << reportOf(broken);
 }
 
 TEST(CoreLiterals, TellsCheckedLiteralsFromPlainOnes) {

@@ -2,14 +2,14 @@
 // calls the system.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "source_files.h"
 
 namespace {
 
@@ -69,50 +69,34 @@ std::vector<Include> includes(const std::string& text, char open, char close) {
 std::vector<Include> quotedIncludes(const std::string& text) { return includes(text, '"', '"'); }
 std::vector<Include> systemIncludes(const std::string& text) { return includes(text, '<', '>'); }
 
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::string roomOf(const std::string& includePath) { return includePath.substr(0, includePath.find('/')); }
 
 TEST(LayerRules, EveryRoomIncludesOnlyFromTheRoomsBelowIt) {
-  const fs::path source = PINWERK_SOURCE_DIR "/src";
   std::vector<std::string> broken;
-  for (const auto& entry : fs::recursive_directory_iterator(source)) {
-    const auto extension = entry.path().extension();
-    if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
-    const auto relative = fs::relative(entry.path(), source).generic_string();
-    const std::string room = roomOf(relative);
-    const auto rule = kMayUse.find(room);
+  for (const SourceFile& file : sourceFiles()) {
+    const auto rule = kMayUse.find(file.room);
     if (rule == kMayUse.end()) {
-      broken.push_back("src/" + relative + ": the room " + room + " is in no line of the table");
+      broken.push_back(file.path + ": the room " + file.room + " is in no line of the table");
       continue;
     }
-    const std::string text = readAll(entry.path());
-    const bool handlers = definesHandlers(text);
-    for (const auto& include : quotedIncludes(text)) {
+    const bool handlers = definesHandlers(file.text);
+    for (const auto& include : quotedIncludes(file.text)) {
       const std::string used = roomOf(include.target);
-      if (used == room || rule->second.contains(used)) continue;
+      if (used == file.room || rule->second.contains(used)) continue;
       if (include.target == kHandlerHeader && handlers) continue;
       std::string allowed;
       for (const auto& r : rule->second) allowed += (allowed.empty() ? "" : ", ") + r;
-      broken.push_back("src/" + relative + ":" + std::to_string(include.line) + ": includes \"" + include.target +
-                       "\", but " + room + " may use only {" + allowed + "}");
+      broken.push_back(file.path + ":" + std::to_string(include.line) + ": includes \"" + include.target + "\", but " +
+                       file.room + " may use only {" + allowed + "}");
     }
-    if (room == kSystemRoom) continue;
-    for (const auto& include : systemIncludes(text)) {
+    if (file.room == kSystemRoom) continue;
+    for (const auto& include : systemIncludes(file.text)) {
       if (!isSystemHeader(include.target)) continue;
-      broken.push_back("src/" + relative + ":" + std::to_string(include.line) + ": includes <" + include.target +
+      broken.push_back(file.path + ":" + std::to_string(include.line) + ": includes <" + include.target +
                        ">, but only " + kSystemRoom + " may call the system");
     }
   }
-  std::sort(broken.begin(), broken.end());
-  std::string report;
-  for (const auto& b : broken) report += b + "\n";
-  EXPECT_TRUE(broken.empty()) << report;
+  EXPECT_TRUE(broken.empty()) << reportOf(broken);
 }
 
 TEST(LayerRules, TheTableKnowsEveryFolderOfTheSources) {
