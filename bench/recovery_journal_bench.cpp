@@ -49,9 +49,7 @@ struct StateFolder {
 struct Window {
   Window(std::size_t count, bool journaled) {
     if (journaled) form.journal.start(state.path, form.journalState());
-    LoadedText text;
-    text.take(categoryText(count));
-    text.finish();
+    LoadedText text = LoadedText::whole(categoryText(count));
     form.journal.linesOpened(text.bytes());
     form.Memo.lines().assign(std::move(text));
     form.speichernBtn.setEnabled(true);

@@ -90,10 +90,7 @@ std::optional<ImportedCategory> importedFrom(const std::filesystem::path& fileNa
 // An imported category's lines, taken as a category file's text is.
 LoadedText loadedText(std::string_view lines, const std::filesystem::path& fileName) {
   LoadedText text;
-  takingText(fileName, [&] {
-    text.take(lines);
-    text.finish();
-  });
+  takingText(fileName, [&] { text = LoadedText::whole(lines); });
   return text;
 }
 

@@ -4,6 +4,14 @@
 #include <algorithm>
 #include <stdexcept>
 
+LoadedText LoadedText::whole(std::string_view text) {
+  LoadedText loaded;
+  loaded.expect(text.size());
+  loaded.take(text);
+  loaded.finish();
+  return loaded;
+}
+
 std::size_t LoadedText::take(std::string_view bytes) {
   const std::size_t taken = splitter_.take(bytes);
   bytes_.append(bytes.substr(0, taken));
@@ -93,12 +101,7 @@ void LineList::assign(LoadedText text) {
   notify(ItemsChange::Kind::Reset, 0);
 }
 
-void LineList::assignText(std::string_view text) {
-  LoadedText loaded;
-  loaded.expect(text.size());
-  loaded.take(text);
-  assign(std::move(loaded));
-}
+void LineList::assignText(std::string_view text) { assign(LoadedText::whole(text)); }
 
 // The last line of the run that starts at line k: the lines after it that were read, stand right
 // after it in the text read, and keep their breaks as a save writes them.

@@ -16,10 +16,12 @@
 // it whole. Taking a chunk right after reading it splits it while it is still in the cache.
 class LoadedText {
  public:
+  // A text at hand whole, taken and finished; throws as take and finish do.
+  static LoadedText whole(std::string_view text);
+
   // Takes the text's next bytes; see LineSplitter::take. Throws std::bad_alloc when memory runs out.
   std::size_t take(std::string_view bytes);
   bool ended() const { return splitter_.ended(); }
-  std::size_t size() const { return splitter_.size(); }
   void expect(std::size_t bytes) { splitter_.expect(bytes); }
   // Everything that can fail before a line list takes the text: afterwards taking it cannot fail.
   void finish();

@@ -21,7 +21,6 @@ class LineSplitter {
   // when the starts cannot be held.
   std::size_t take(std::string_view bytes);
   bool ended() const { return ended_; }
-  std::size_t size() const { return size_; }
   // Room for the starts of a text of about this many bytes, so that they are not copied as they grow.
   void expect(std::size_t bytes);
 
