@@ -69,14 +69,14 @@ class LeftJournal {
 // restored category is the one after some complete event, never one half-way through.
 //
 // The base: a category read from a file is copied into the journal's folder as it is opened, from
-// the bytes already in memory, and the records that follow refer to that copy. The copy costs one
-// write into the page cache while opening (a few tens of milliseconds at a million objects, beside
-// the several hundred that reading and indexing cost) and nothing while editing; in exchange the
-// journal never depends on the opened file, which may be changed, replaced or removed afterwards
-// and still the category comes back byte for byte. Referring to the opened file by name, size,
-// time and checksum would save that write, but a file changed in place would make the changes
-// unrecoverable exactly when they are needed. The copy is forced to the disk only when the
-// category first becomes modified; the system has usually written it back by then.
+// the memory file the text was read into, and the records that follow refer to that copy. The copy
+// is made by the system, page cache to page cache, while opening (about a sixth of the open at a
+// million objects) and costs nothing while editing; in exchange the journal never depends on the
+// opened file, which may be changed, replaced or removed afterwards and still the category comes
+// back byte for byte. Referring to the opened file by name, size, time and checksum would save that
+// write, but a file changed in place would make the changes unrecoverable exactly when they are
+// needed. The copy is forced to the disk only when the category first becomes modified; the system
+// has usually written it back by then.
 //
 // A save does not start a new base: the journal goes on from the base it has, with the save
 // recorded as the end of the modified state, so that nothing is offered back after it. The
