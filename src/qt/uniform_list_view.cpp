@@ -115,6 +115,8 @@ void UniformListView::paintEvent(QPaintEvent*) {
   QPainter painter(viewport());
   QStyleOptionViewItem base;
   initViewItemOption(&base);
+  // A list highlights the whole row of the selected entry, as the toolkit's own list view does.
+  base.showDecorationSelected = true;
   const int height = rowHeight();
   const int count = rows();
   for (int row = topRow(), y = 0; row < count && y < viewport()->height(); ++row, y += height) {

@@ -104,6 +104,18 @@ class SelectorListTest : public QObject {
     QCOMPARE(form.ObjektCB.text(), "Objekt " + std::to_string(top));
     QVERIFY(!list->isVisible());
   }
+
+  // The selected entry is highlighted across the whole row, as a list of the toolkit shows it.
+  void theSelectedEntryIsHighlightedAcrossItsRow() {
+    load(3);
+    window->form.ObjektCB.pick(1);
+    openList();
+    QAbstractItemView* list = selector->view();
+    const QRect row = list->visualRect(list->model()->index(1, 0));
+    const QImage shot = list->viewport()->grab().toImage();
+    const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
+    QCOMPARE(shot.pixelColor(QPoint(row.right() - 3, row.center().y()) * shot.devicePixelRatio()), highlight);
+  }
 };
 
 int main(int argc, char** argv) {
