@@ -22,13 +22,17 @@ ComboBox::ComboBox(Container& parent, std::string name, Bounds bounds, int tabOr
       typeAhead_(typeAhead) {}
 
 void ComboBox::setText(std::string text) {
+  clearHistory();
   edit_.assign(std::move(text));
   notify(Change::Text);
 }
 
 void ComboBox::setItemIndex(int index) {
   itemIndex_ = index >= 0 && index < items_.count() ? index : -1;
-  if (itemIndex_ >= 0) edit_.assign(items_.text(itemIndex_));
+  if (itemIndex_ >= 0) {
+    clearHistory();
+    edit_.assign(items_.text(itemIndex_));
+  }
   notify(Change::ItemIndex);
   notify(Change::Text);
 }
@@ -42,6 +46,8 @@ void ComboBox::pick(int index) {
   if (!acceptsUserInput() || index < 0 || index >= items_.count()) return;
   dispatch([&] {
     itemIndex_ = index;
+    // A pick is no edit of the text: what was typed before cannot be undone into the entry's text.
+    clearHistory();
     edit_.assign(items_.text(index));
     edit_.select(0, edit_.text().size());
     notify(Change::ItemIndex);
@@ -54,13 +60,13 @@ void ComboBox::typeChar(char key) {
   if (!acceptsUserInput()) return;
   dispatch([&] {
     if (typeEditingKey(key) || static_cast<unsigned char>(key) < 32) return;
-    if (typeAhead_ && completeTypedChar(key)) {
+    if (typeAhead_ && userEdit(EditKind::Typing, [&] { return completeTypedChar(key); })) {
       notify(Change::ItemIndex);
       notify(Change::Text);
       if (OnChange) OnChange();
       return;
     }
-    if (edit_.replaceSelection(std::string(1, key))) editedByUser();
+    if (userEdit(EditKind::Typing, [&] { return edit_.replaceSelection(std::string(1, key)); })) editedByUser();
   });
 }
 

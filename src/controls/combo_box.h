@@ -11,7 +11,8 @@ class ComboBox : public EditingControl {
  public:
   ComboBox(Container& parent, std::string name, Bounds bounds, int tabOrder, const ItemList& items, bool typeAhead);
 
-  // Sets the text only; the selection stays. Raises nothing.
+  // Sets the text only; the selection stays. Raises nothing. Here, as with a pick and the item index,
+  // the undo history of the text ends.
   void setText(std::string text);
   const ItemList& items() const { return items_; }
   int itemIndex() const { return itemIndex_; }

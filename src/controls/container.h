@@ -13,8 +13,14 @@ class Container : public Control {
   const std::vector<Control*>& children() const { return children_; }
   void adopt(Control& child) { children_.push_back(&child); }
 
+  // What a screen reader calls the group that the radio buttons held here form; empty where they form
+  // none of their own beside the container.
+  const std::string& radioGroupName() const { return radioGroupName_; }
+  void setRadioGroupName(std::string name) { radioGroupName_ = std::move(name); }
+
  private:
   std::vector<Control*> children_;
+  std::string radioGroupName_;
 };
 
 class GroupBox : public Container {

@@ -91,7 +91,8 @@ class Control {
   void setFont(Font font) { font_ = std::move(font); }
   const std::optional<Rgb>& color() const { return color_; }
   void setColor(Rgb color) { color_ = color; }
-  // The context menu that a right click on the control (or on a child without one of its own) asks for.
+  // The context menu that a right click on the control (or on a child without one of its own) asks for;
+  // a text field shows its entries below its own edit entries.
   PopupMenu* popupMenu() const { return popupMenu_; }
   void setPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
 

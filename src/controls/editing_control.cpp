@@ -28,21 +28,48 @@ void EditingControl::editText(const std::string& text) {
     const std::string inserted(edit_.selectEdited(text));
     if (!inserted.empty()) {
       insertPasted(inserted);
-    } else if (edit_.selectionLength() > 0 && edit_.backspace()) {
+    } else if (edit_.selectionLength() > 0 && userEdit(EditKind::Deletion, [&] { return edit_.backspace(); })) {
       editedByUser();
     }
   });
 }
 
+void EditingControl::undo() {
+  if (!acceptsUserInput() || !canUndo()) return;
+  dispatch([&] { undoOrRedo(true); });
+}
+
+void EditingControl::redo() {
+  if (!acceptsUserInput() || !canRedo()) return;
+  dispatch([&] { undoOrRedo(false); });
+}
+
+void EditingControl::undoOrRedo(bool undo) {
+  if (undo ? !history_.canUndo() : !history_.canRedo()) return;
+  if (undo) {
+    history_.undo(edit_);
+  } else {
+    history_.redo(edit_);
+  }
+  editedByUser();
+}
+
+bool EditingControl::userEdit(EditKind kind, const std::function<bool()>& change) {
+  const EditText before = edit_;
+  if (!change()) return false;
+  history_.add(kind, before, edit_);
+  return true;
+}
+
 void EditingControl::insertPasted(std::string text) {
-  if (edit_.replaceSelection(text)) editedByUser();
+  if (userEdit(EditKind::Paste, [&] { return edit_.replaceSelection(text); })) editedByUser();
 }
 
 bool EditingControl::typeEditingKey(char key) {
   PlatformServices& platform = form().application().platform();
   switch (key) {
     case keys::kBackspace:
-      if (edit_.backspace()) editedByUser();
+      if (userEdit(EditKind::Deletion, [&] { return edit_.backspace(); })) editedByUser();
       return true;
     case keys::kCopy:
       if (edit_.selectionLength() > 0) platform.setClipboardText(edit_.selectedText());
@@ -50,14 +77,20 @@ bool EditingControl::typeEditingKey(char key) {
     case keys::kCut:
       if (edit_.selectionLength() == 0) return true;
       platform.setClipboardText(edit_.selectedText());
-      if (edit_.backspace()) editedByUser();
+      if (userEdit(EditKind::Cut, [&] { return edit_.backspace(); })) editedByUser();
       return true;
     case keys::kPaste: {
       // A clipboard text that Windows-1252 cannot hold is refused whole.
       const auto pasted = platform.clipboardText();
-      if (pasted && edit_.replaceSelection(*pasted)) editedByUser();
+      if (pasted && userEdit(EditKind::Paste, [&] { return edit_.replaceSelection(*pasted); })) editedByUser();
       return true;
     }
+    case keys::kUndo:
+      undoOrRedo(true);
+      return true;
+    case keys::kRedo:
+      undoOrRedo(false);
+      return true;
     default:
       return false;
   }

@@ -1,9 +1,11 @@
 // The base of the controls with an editable one-line text: text fields and the edit part of combo boxes.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "controls/control.h"
+#include "controls/edit_history.h"
 #include "controls/edit_text.h"
 
 class EditingControl : public Control {
@@ -19,15 +21,26 @@ class EditingControl : public Control {
   void typeText(const std::string& text);
   // Pasting through the context menu: no key press; cut to the maximum length.
   void paste(const std::string& text);
-  // An edit the toolkit made on its own (the Delete key, undo, say): the text it left, taken as a
+  // An edit the toolkit made on its own (the Delete key, its menu's cut, say): the text it left, taken as a
   // deletion or a paste, never as a raw text. No key press.
   void editText(const std::string& text);
+  // Undo and redo through the context menu: no key press. The undone or redone text raises the change
+  // events a paste raises.
+  void undo();
+  void redo();
+  bool canUndo() const { return history_.canUndo(); }
+  bool canRedo() const { return history_.canRedo(); }
   virtual void typeChar(char key) = 0;
 
  protected:
-  // Backspace and the clipboard keys (see keys.h) on the text; false for any other key.
+  // Backspace, the clipboard keys and undo and redo (see keys.h) on the text; false for any other key.
   // Runs inside the dispatch of the typed character.
   bool typeEditingKey(char key);
+  // One of the user's edits: `change` changes the text and says whether it did; a change becomes a step
+  // of the history.
+  bool userEdit(EditKind kind, const std::function<bool()>& change);
+  // The program's assignment: what the user did before cannot be undone into it.
+  void clearHistory() { history_.clear(); }
   // After the user changed the text.
   virtual void editedByUser() = 0;
   // A pasted text, or what the toolkit inserted on its own, over the selection.
@@ -36,6 +49,10 @@ class EditingControl : public Control {
   EditText edit_;
 
  private:
+  void undoOrRedo(bool undo);
+
   // As a native field does, so that what the user types next replaces the whole text.
   void focusedByProgram() override;
+
+  EditHistory history_;
 };

@@ -9,5 +9,7 @@ constexpr char kBackspace = 8;  // Backspace
 constexpr char kTab = 9;        // Tab, which belongs to the window's focus keys
 constexpr char kPaste = 22;     // Ctrl+V
 constexpr char kCut = 24;       // Ctrl+X
+constexpr char kRedo = 25;      // Ctrl+Y
+constexpr char kUndo = 26;      // Ctrl+Z
 
 }  // namespace keys

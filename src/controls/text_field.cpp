@@ -9,6 +9,7 @@ TextField::TextField(Container& parent, std::string name, Bounds bounds, int tab
 }
 
 void TextField::setText(std::string text) {
+  clearHistory();
   if (text == edit_.text()) return;
   edit_.assign(std::move(text));
   changed();
@@ -26,12 +27,12 @@ void TextField::typeChar(char key) {
     if (OnKeyPress) OnKeyPress(key);
     if (key == keys::kNone || typeEditingKey(key)) return;
     if (static_cast<unsigned char>(key) < 32) return;  // other control characters insert nothing
-    if (edit_.replaceSelection(std::string(1, key))) changed();
+    if (userEdit(EditKind::Typing, [&] { return edit_.replaceSelection(std::string(1, key)); })) changed();
   });
 }
 
 void TextField::insertPasted(std::string text) {
   bool handled = false;
   if (OnPaste) OnPaste(text, handled);
-  if (!handled && edit_.replaceSelection(text)) changed();
+  if (!handled && userEdit(EditKind::Paste, [&] { return edit_.replaceSelection(text); })) changed();
 }

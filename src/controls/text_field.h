@@ -11,6 +11,7 @@ class TextField : public EditingControl {
   TextField(Container& parent, std::string name, Bounds bounds, int tabOrder, std::size_t maxLength = 0);
 
   // The program's assignment: never cut by the maximum length; raises change when the text differs.
+  // The field's undo history ends here, also when the text stays.
   void setText(std::string text);
   std::size_t maxLength() const { return edit_.maxLength(); }
 

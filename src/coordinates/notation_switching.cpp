@@ -26,6 +26,22 @@ void showOnly(TForm1& f, GroupBox& target) {
   }
 }
 
+// The focus moves into the target's first field before the conversion writes it; once the switch has
+// ended, also by a failure, that field's whole text is selected, as wherever the program moves the
+// focus, so that what the user types next replaces it rather than joining the converted digits.
+class WholeTextSelected {
+ public:
+  explicit WholeTextSelected(TextField& field) : field_(field) {}
+  WholeTextSelected(const WholeTextSelected&) = delete;
+  WholeTextSelected& operator=(const WholeTextSelected&) = delete;
+  ~WholeTextSelected() {
+    if (field_.focused()) field_.setFocus();
+  }
+
+ private:
+  TextField& field_;
+};
+
 // The first steps of every conversion; they stay done when the conversion after them fails.
 void enterPanel(TForm1& f, const PanelParts& source, const PanelParts& target) {
   showOnly(f, target.box);
@@ -76,18 +92,21 @@ void TForm1::RadioButton1Click(Control&) { showOnly(*this, Standort1GB); }
 void TForm1::RadioButton4Click(Control&) { showOnly(*this, Standort2GB); }
 
 void TForm1::RadioButton2Click(Control&) {
+  const WholeTextSelected selected(lgGrdEd);
   enterPanel(*this, decimalPanel(*this), dmsPanel(*this));
   decimalToDms(LGEd, lgGrdEd, lgMinEd, lgSecEd);
   decimalToDms(BGEd, brGrdEd, brminEd, brSecEd);
 }
 
 void TForm1::RadioButton7Click(Control&) {
+  const WholeTextSelected selected(lg1GrdEd);
   enterPanel(*this, decimalPanel(*this), dmPanel(*this));
   decimalToDm(LGEd, lg1GrdEd, lg1MinEd);
   decimalToDm(BGEd, br1GrdEd, br1MinEd);
 }
 
 void TForm1::RadioButton3Click(Control&) {
+  const WholeTextSelected selected(LGEd);
   enterPanel(*this, dmsPanel(*this), decimalPanel(*this));
   std::string longitude = dmsDecimalText(lgGrdEd, lgMinEd, lgSecEd);
   std::string latitude = dmsDecimalText(brGrdEd, brminEd, brSecEd);
@@ -95,6 +114,7 @@ void TForm1::RadioButton3Click(Control&) {
 }
 
 void TForm1::RadioButton8Click(Control&) {
+  const WholeTextSelected selected(lg1GrdEd);
   enterPanel(*this, dmsPanel(*this), dmPanel(*this));
   lg1GrdEd.setText(lgGrdEd.text());
   br1GrdEd.setText(brGrdEd.text());
@@ -103,6 +123,7 @@ void TForm1::RadioButton8Click(Control&) {
 }
 
 void TForm1::RadioButton5Click(Control&) {
+  const WholeTextSelected selected(LGEd);
   enterPanel(*this, dmPanel(*this), decimalPanel(*this));
   std::string longitude = dmDecimalText(lg1GrdEd, lg1MinEd);
   std::string latitude = dmDecimalText(br1GrdEd, br1MinEd);
@@ -110,6 +131,7 @@ void TForm1::RadioButton5Click(Control&) {
 }
 
 void TForm1::RadioButton6Click(Control&) {
+  const WholeTextSelected selected(lgGrdEd);
   enterPanel(*this, dmPanel(*this), dmsPanel(*this));
   lgGrdEd.setText(lg1GrdEd.text());
   brGrdEd.setText(br1GrdEd.text());

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 
 #include "controls/keys.h"
@@ -46,7 +45,8 @@ namespace {
 
 bool isPrintable(QChar c) { return c.unicode() >= 0x20 && c.unicode() != 0x7F; }
 
-// The shortcuts that produce a control character, which the model receives as a key press.
+// The shortcuts that produce a control character, which the model receives as a key press. Ctrl+Shift+Z
+// redoes, as on the desktop around, and arrives as Ctrl+Y does.
 char controlCharacter(const QKeyEvent& event) {
   const Qt::KeyboardModifiers modifiers = event.modifiers();
   if (!(modifiers & Qt::ControlModifier) || (modifiers & (Qt::AltModifier | Qt::MetaModifier))) return 0;
@@ -57,9 +57,21 @@ char controlCharacter(const QKeyEvent& event) {
       return keys::kPaste;
     case Qt::Key_X:
       return keys::kCut;
+    case Qt::Key_Y:
+      return keys::kRedo;
+    case Qt::Key_Z:
+      return modifiers & Qt::ShiftModifier ? keys::kRedo : keys::kUndo;
     default:
       return 0;
   }
+}
+
+// An entry of the standard menu, told by the caption Qt gave it (before the shortcut that follows a tab).
+QAction* entryCaptioned(const QMenu& menu, const QString& caption) {
+  for (QAction* action : menu.actions()) {
+    if (action->text().section('\t', 0, 0) == caption) return action;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -76,6 +88,11 @@ void ModelLineEdit::keyPressEvent(QKeyEvent* event) {
     // Shift+Insert and the paste key produce no character: they paste as the context menu does.
     event->accept();
     pasteText(QGuiApplication::clipboard()->text());
+  } else if (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
+    // The other key for the context menu, beside the Menu key, which the toolkit turns into one itself.
+    event->accept();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, cursorRect().center(), mapToGlobal(cursorRect().center()));
+    contextMenuEvent(&menuEvent);
   } else if (event->key() == Qt::Key_Backspace && modifiers == Qt::NoModifier) {
     event->accept();
     syncSelection();
@@ -133,8 +150,22 @@ void ModelLineEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ModelLineEdit::contextMenuEvent(QContextMenuEvent* event) {
-  // The menu's own paste arrives as the toolkit's edit, which the field takes as a paste.
+  // The menu's own paste arrives as the toolkit's edit, which the field takes as a paste. Undo and redo
+  // are the model's: the toolkit's own history forgets every text the model shows.
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  const auto takeOver = [this, menu](const QString& caption, const std::function<void()>& step, bool possible) {
+    QAction* action = entryCaptioned(*menu, caption);
+    if (action == nullptr) return;
+    disconnect(action, &QAction::triggered, nullptr, nullptr);
+    action->setEnabled(possible);
+    connect(action, &QAction::triggered, this, [this, step] {
+      step();
+      target_.refresh();
+    });
+  };
+  takeOver(QLineEdit::tr("&Undo"), target_.undo, target_.canUndo());
+  takeOver(QLineEdit::tr("&Redo"), target_.redo, target_.canRedo());
+  if (target_.addMenuEntries) target_.addMenuEntries(*menu);
   menu->popup(event->globalPos());
 }

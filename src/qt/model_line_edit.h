@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QMenu>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -12,6 +13,13 @@ struct LineEditTarget {
   std::function<void(char key)> typeChar;
   std::function<void(const std::string& text)> paste;
   std::function<void(const std::string& text)> editText;
+  // The context menu's undo and redo, kept by the model, and whether each has a step to take.
+  std::function<void()> undo;
+  std::function<void()> redo;
+  std::function<bool()> canUndo;
+  std::function<bool()> canRedo;
+  // Adds the entries of the window's own below the edit entries of the context menu; may be empty.
+  std::function<void(QMenu& menu)> addMenuEntries;
   // The model's text and selection, to put back where the toolkit changed more than the model allows.
   std::function<void()> refresh;
 };

@@ -27,6 +27,8 @@ void PictureWidget::paintEvent(QPaintEvent*) {
   painter.drawImage(pictureRect(size(), image.size(), picture_.proportional()), image);
 }
 
+void PictureWidget::click() { picture_.click(); }
+
 void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) picture_.click();
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) click();
 }

@@ -9,6 +9,9 @@ class PictureWidget : public QWidget {
  public:
   PictureWidget(QWidget* parent, Picture& picture);
 
+  // A click on the picture, by the mouse or by a screen reader's action.
+  void click();
+
   // Where the picture is drawn within a place of the given size.
   static QRect pictureRect(QSize place, QSize picture, bool proportional);
 

@@ -25,11 +25,13 @@
 #include "controls/popup_menu.h"
 #include "controls/text_field.h"
 #include "qt/accessible_combo_box.h"
+#include "qt/accessible_controls.h"
 #include "qt/item_list_model.h"
 #include "qt/model_line_edit.h"
 #include "qt/picture_widget.h"
 #include "qt/qt_looks.h"
 #include "qt/qt_text.h"
+#include "qt/radio_group.h"
 #include "qt/uniform_list_view.h"
 
 namespace {
@@ -135,7 +137,6 @@ QString qtCaption(const std::string& caption) { return toQString(caption); }
 
 void bindCommon(Control& control, QWidget* widget) {
   widget->setGeometry(control.bounds().left, control.bounds().top, control.bounds().width, control.bounds().height);
-  widget->setEnabled(control.enabled());
   widget->setVisible(control.visible());
   if (!control.hint().empty()) {
     widget->setToolTip(toQString(control.hint()));
@@ -168,6 +169,18 @@ void followCommon(Control& control, QWidget* widget, Change change) {
   }
 }
 
+// The model's entries of a context menu, as the window left them visible after preparing the menu;
+// whether there were any.
+bool addModelEntries(PopupMenu& menu, QMenu& popup, QWidget* owner) {
+  menu.popUp();
+  const std::vector<MenuItem*> items = menu.visibleItems();
+  for (MenuItem* item : items) {
+    QAction* action = popup.addAction(toQString(item->caption()));
+    QObject::connect(action, &QAction::triggered, owner, [&menu, item] { menu.choose(*item); });
+  }
+  return !items.empty();
+}
+
 template <typename Model>
 LineEditTarget lineEditTarget(Model& model, ModelLineEdit* edit) {
   return {
@@ -175,13 +188,26 @@ LineEditTarget lineEditTarget(Model& model, ModelLineEdit* edit) {
       [&model](char key) { model.typeChar(key); },
       [&model](const std::string& text) { model.paste(text); },
       [&model](const std::string& text) { model.editText(text); },
+      [&model] { model.undo(); },
+      [&model] { model.redo(); },
+      [&model] { return model.canUndo(); },
+      [&model] { return model.canRedo(); },
+      {},
       [&model, edit] { edit->showModelText(toQString(model.text()), model.selectionStart(), model.selectionLength()); },
   };
 }
 
 QWidget* makeTextField(TextField& field, QWidget* parent) {
   auto* edit = new ModelLineEdit(parent);
-  const LineEditTarget target = lineEditTarget(field, edit);
+  LineEditTarget target = lineEditTarget(field, edit);
+  // A field with a menu of the window's shows its entries below the edit entries, so that the keyboard's
+  // menu keys reach them too.
+  if (PopupMenu* menu = field.popupMenu()) {
+    target.addMenuEntries = [menu, edit](QMenu& popup) {
+      QAction* separator = popup.addSeparator();
+      if (!addModelEntries(*menu, popup, edit)) popup.removeAction(separator);
+    };
+  }
   edit->setTarget(target);
   target.refresh();
   field.setObserver([&field, edit, refresh = target.refresh](Change change) {
@@ -235,6 +261,8 @@ QWidget* makeComboBox(ComboBox& combo, QWidget* parent) {
 QWidget* makeRadioButton(RadioButton& radio, QWidget* parent) {
   auto* button = new ModelRadioButton(parent, radio);
   button->setText(qtCaption(radio.caption()));
+  // Called by a name of its own, it keeps its caption as what it says more.
+  if (!radio.accessibleName().empty()) button->setAccessibleDescription(qtCaption(radio.caption()));
   auto follow = [&radio, button] {
     button->setChecked(radio.checked());
     button->setFocusPolicy(radio.tabStop() ? Qt::StrongFocus : Qt::ClickFocus);
@@ -314,16 +342,13 @@ QWidget* makePanel(Panel& panel, QWidget* parent) {
 void attachPopupMenu(PopupMenu& menu, QWidget* widget) {
   widget->setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(widget, &QWidget::customContextMenuRequested, widget, [&menu, widget](const QPoint& at) {
-    menu.popUp();
-    const std::vector<MenuItem*> items = menu.visibleItems();
-    if (items.empty()) return;
     auto* popup = new QMenu(widget);
     popup->setAttribute(Qt::WA_DeleteOnClose);
-    for (MenuItem* item : items) {
-      QAction* action = popup->addAction(toQString(item->caption()));
-      QObject::connect(action, &QAction::triggered, widget, [&menu, item] { menu.choose(*item); });
+    if (addModelEntries(menu, *popup, widget)) {
+      popup->popup(widget->mapToGlobal(at));
+    } else {
+      delete popup;
     }
-    popup->popup(widget->mapToGlobal(at));
   });
 }
 
@@ -331,6 +356,7 @@ void attachPopupMenu(PopupMenu& menu, QWidget* widget) {
 
 WindowView::WindowView(Form& form) : form_(form), window_(new ModelWindow(form)) {
   installAccessibleComboBoxes();
+  installAccessibleControls();
   applyLooks(form, window_);
   window_->setWindowTitle(toQString(form.caption()));
   window_->setWindowIcon(programIcon());
@@ -425,13 +451,36 @@ void WindowView::build(Control& control, QWidget* parent) {
   QWidget* widget = makeWidget(control, parent);
   if (widget == nullptr) return;
   bindCommon(control, widget);
-  if (PopupMenu* menu = control.popupMenu()) attachPopupMenu(*menu, widget);
+  // A text field adds the menu to its own edit menu.
+  if (PopupMenu* menu = control.popupMenu(); menu != nullptr && control.kind() != ControlKind::TextField) {
+    attachPopupMenu(*menu, widget);
+  }
   widgets_[&control] = widget;
   controls_[widget] = &control;
   if (auto* container = dynamic_cast<Container*>(&control)) {
-    for (Control* child : container->children()) build(*child, widget);
+    QWidget* group = radioGroup(*container, widget);
+    for (Control* child : container->children()) {
+      build(*child, group != nullptr && child->kind() == ControlKind::RadioButton ? group : widget);
+    }
   }
+  // Within its group, a radio button stands where it stands within the container.
+  if (auto* group = dynamic_cast<RadioGroup*>(parent)) widget->move(widget->pos() - group->pos());
+  // Last: a widget made inside a disabled one tells the accessibility layer so while it is half made,
+  // and keeps the accessible side of a plain widget from then on.
+  widget->setEnabled(control.enabled());
   if (control.kind() == ControlKind::Label) widget->adjustSize();
+}
+
+// The group a container's radio buttons stand in, where the model names one: over the place they take.
+QWidget* WindowView::radioGroup(const Container& container, QWidget* widget) {
+  if (container.radioGroupName().empty()) return nullptr;
+  QRect place;
+  for (const Control* child : container.children()) {
+    if (child->kind() != ControlKind::RadioButton) continue;
+    const Bounds b = child->bounds();
+    place |= QRect(b.left, b.top, b.width, b.height);
+  }
+  return place.isEmpty() ? nullptr : new RadioGroup(widget, toQString(container.radioGroupName()), place);
 }
 
 QWidget* WindowView::makeWidget(Control& control, QWidget* parent) {

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <map>
 
+class Container;
 class Control;
 class Form;
 
@@ -23,6 +24,7 @@ class WindowView {
   void build(Control& control, QWidget* parent);
   void buildScrollingPage();
   QWidget* makeWidget(Control& control, QWidget* parent);
+  static QWidget* radioGroup(const Container& container, QWidget* widget);
   void setTabOrder();
 
   Form& form_;

@@ -117,6 +117,10 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
   Standort2GB.setVisible(false);
   Standort3GB.setVisible(false);
   for (GroupBox* panel : {&Standort1GB, &Standort2GB, &Standort3GB}) panel->setPopupMenu(&KoordinatenPopup);
+  for (TextField* field : {&LGEd, &BGEd, &lgGrdEd, &lgMinEd, &lgSecEd, &brGrdEd, &brminEd, &brSecEd, &lg1GrdEd,
+                           &lg1MinEd, &br1GrdEd, &br1MinEd}) {
+    field->setPopupMenu(&KoordinatenPopup);
+  }
 
   neuBtn.setHint("Neue Kategorie erstellen");
   neuObjBtn.setHint("Neues Objekt erstellen");
@@ -128,7 +132,7 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
   speichernBtn.setHint("Kategorie speichern");
   speichernBtn.setEnabled(false);
   ladenBtn.setHint(Literal("Bestehende Kategorie öffnen"));
-  loeschenBtn.setHint(Literal("Objekt ändern"));
+  loeschenBtn.setHint(Literal("Objekt löschen"));
   loeschenBtn.setEnabled(false);
   endeBtn.setHint("Programm beenden");
   endeBtn.setClosesWindow(true);
@@ -144,7 +148,8 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
 
 // The names a screen reader speaks: each field's label, with its part where a label covers several
 // fields, and the notation where the same field stands in more than one coordinate panel, so that no
-// two fields share a name. Buttons, radio buttons and labels are called by their captions.
+// two fields share a name. Buttons and labels are called by their captions; the notation buttons by
+// the notation in words, within their panel's group, their captions becoming their descriptions.
 void TForm1::nameForListeners() {
   const std::pair<Control*, std::string> names[] = {
       {&KategorieEd, "Kategorie"},
@@ -180,8 +185,18 @@ void TForm1::nameForListeners() {
       {&OrtEd, "Ort"},
       {&Image1, Literal("Logo, öffnet die Homepage")},
       {&Memo, "Objektzeilen"},
+      {&RadioButton1, "Dezimalgrad"},
+      {&RadioButton3, "Dezimalgrad"},
+      {&RadioButton5, "Dezimalgrad"},
+      {&RadioButton2, "Grad, Minuten, Sekunden"},
+      {&RadioButton4, "Grad, Minuten, Sekunden"},
+      {&RadioButton6, "Grad, Minuten, Sekunden"},
+      {&RadioButton7, "Grad, Dezimalminuten"},
+      {&RadioButton8, "Grad, Dezimalminuten"},
+      {&RadioButton9, "Grad, Dezimalminuten"},
   };
   for (const auto& [control, name] : names) control->setAccessibleName(name);
+  for (GroupBox* panel : {&Standort1GB, &Standort2GB, &Standort3GB}) panel->setRadioGroupName("Koordinatenformat");
 }
 
 void TForm1::setLooks() {

@@ -119,7 +119,7 @@ const std::vector<Expected> kControls = {
     {"BitBtn1", K::Button, "Form1", {325, 240, 65, 25}, "&Hilfe", 15},
     {"speichernBtn", K::Button, "Form1", {8, 264, 105, 25}, "Speichern", 12, Disabled, 0, "Kategorie speichern"},
     {"ladenBtn", K::Button, "Form1", {112, 264, 105, 25}, "Öffnen", 13, Plain, 0, "Bestehende Kategorie öffnen"},
-    {"loeschenBtn", K::Button, "Form1", {216, 264, 105, 25}, "Löschen", 14, Disabled, 0, "Objekt ändern"},
+    {"loeschenBtn", K::Button, "Form1", {216, 264, 105, 25}, "Löschen", 14, Disabled, 0, "Objekt löschen"},
     {"endeBtn", K::Button, "Form1", {325, 264, 65, 25}, "Ende", 8, Plain, 0, "Programm beenden"},
     {"Image1", K::Picture, "Form1", {392, 240, 49, 49}, nullptr, -1, Hand, 0, kHomePageHint},
     // Hidden line list.

@@ -1,5 +1,6 @@
 // What a screen reader hears: every control of the main window has a name, no two fields share one,
-// buttons are called by their captions and hints become descriptions.
+// buttons are called by their captions and hints become descriptions; the notation buttons are radio
+// buttons of a named group; the pictures can be pressed.
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
@@ -95,8 +96,8 @@ class AccessibleNamesTest : public QObject {
     QTest::newRow("help button, caption without its access key mark") << "BitBtn1"
                                                                       << "Hilfe";
     QTest::newRow("a button keeps its caption") << "ladenBtn" << QString::fromUtf8("Öffnen");
-    QTest::newRow("a radio button its caption") << "RadioButton2"
-                                                << "xx mm ss.s";
+    QTest::newRow("a notation button its notation in words") << "RadioButton2"
+                                                             << "Grad, Minuten, Sekunden";
   }
 
   void fieldsAreCalledByLabelAndPart() {
@@ -123,6 +124,60 @@ class AccessibleNamesTest : public QObject {
     QCOMPARE(hemisphere->text(QAccessible::Name), QString::fromUtf8("Hemisphäre Länge"));
     QCOMPARE(hemisphere->childCount(), 2);
     QCOMPARE(hemisphere->child(1)->role(), QAccessible::EditableText);
+  }
+
+  // Each panel's three notation buttons: radio buttons in the group "Koordinatenformat", called by the
+  // notation in words, their captions told as descriptions; checked as the model has them.
+  void notationButtonsAreRadioButtonsOfANamedGroup() {
+    ShownWindow window;
+    TForm1& f = window.form;
+    const struct {
+      RadioButton* buttons[3];
+      const char* name;
+    } notations[] = {
+        {{&f.RadioButton1, &f.RadioButton3, &f.RadioButton5}, "Dezimalgrad"},
+        {{&f.RadioButton2, &f.RadioButton4, &f.RadioButton6}, "Grad, Minuten, Sekunden"},
+        {{&f.RadioButton7, &f.RadioButton8, &f.RadioButton9}, "Grad, Dezimalminuten"},
+    };
+    for (const auto& notation : notations) {
+      for (RadioButton* button : notation.buttons) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(window.view.widget(*button));
+        QCOMPARE(node->role(), QAccessible::RadioButton);
+        QCOMPARE(node->text(QAccessible::Name), QString::fromUtf8(notation.name));
+        QCOMPARE(node->text(QAccessible::Description), toQString(button->caption()));
+        QCOMPARE(node->state().checked, button->checked());
+        QAccessibleInterface* group = node->parent();
+        QCOMPARE(group->role(), QAccessible::Grouping);
+        QCOMPARE(group->text(QAccessible::Name), QString("Koordinatenformat"));
+        QCOMPARE(group->parent()->object(), window.view.widget(*button->parent()));
+      }
+    }
+    // Its action is the click the model takes: the notation switches.
+    QAccessibleInterface* dms = QAccessible::queryAccessibleInterface(window.view.widget(f.RadioButton2));
+    QVERIFY(dms->actionInterface() != nullptr);
+    dms->actionInterface()->doAction(dms->actionInterface()->actionNames().first());
+    QVERIFY(f.Standort2GB.visible());
+    QVERIFY(f.RadioButton4.checked());
+  }
+
+  // The symbol and the logo offer their click as "press": a screen reader's user can choose a symbol
+  // (the picture dialog opens, here answered by cancelling) and open the home page.
+  void theSymbolAndTheLogoOfferTheirClickAsPress() {
+    ShownWindow window;
+    QAccessibleInterface* symbol = QAccessible::queryAccessibleInterface(window.view.widget(window.form.symbol));
+    QVERIFY(symbol->actionInterface() != nullptr);
+    QVERIFY(!symbol->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    window.form.KategorieEd.typeText("Museen");  // the symbol square takes clicks from here on
+    QVERIFY(symbol->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    window.platform.answerNextDialog(std::nullopt);
+    symbol->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(window.platform.dialogCalls.size(), std::size_t{1});
+    QCOMPARE(window.platform.dialogCalls[0].kind, FileDialog::Kind::OpenPicture);
+    QCOMPARE(symbol->text(QAccessible::Name), QString("Kategorie-Symbol"));
+
+    QAccessibleInterface* logo = QAccessible::queryAccessibleInterface(window.view.widget(window.form.Image1));
+    logo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(window.platform.openedAddresses, std::vector<std::string>{PINWERK_HOME_PAGE});
   }
 };
 

@@ -1,5 +1,5 @@
 // The coordinate panels in real widgets: a pasted position through a field's menu and Shift+Insert, and
-// the panel's own context menu with "Auf Karte zeigen".
+// "Auf Karte zeigen" in the panel's own context menu and in each field's.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +24,10 @@ class CoordinateMenusTest : public QObject {
   QMenu* rightClick(QWidget* widget, QPoint at) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);
+    return shownMenu();
+  }
+
+  static QMenu* shownMenu() {
     QMenu* menu = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
       if (auto* found = qobject_cast<QMenu*>(top); found != nullptr && found->isVisible()) menu = found;
@@ -61,6 +65,48 @@ class CoordinateMenusTest : public QObject {
     QTest::keyClick(edit(window->form.brGrdEd), Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(edit(window->form.lgGrdEd)->text(), QString("013"));
     QCOMPARE(edit(window->form.lgSecEd)->text(), QString("17.82"));
+  }
+
+  // The Menu key (a keyboard's context menu event, as the toolkit makes of it) and Shift+F10 in a field
+  // open its edit menu with the map entry below the edit entries.
+  void aFieldsMenuOffersTheMapBelowTheEditEntries() {
+    QTest::mouseClick(window->view.widget(window->form.RadioButton7), Qt::LeftButton);
+    QTest::keyClicks(edit(window->form.lg1GrdEd), "13");
+    QTest::keyClicks(edit(window->form.lg1MinEd), "24.2973");
+    QTest::keyClicks(edit(window->form.br1GrdEd), "52");
+    QTest::keyClicks(edit(window->form.br1MinEd), "31.2");
+    QLineEdit* field = edit(window->form.br1MinEd);
+    field->setFocus();
+    for (const bool menuKey : {true, false}) {
+      QMenu* menu = nullptr;
+      if (menuKey) {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, field->rect().center());
+        QApplication::sendEvent(field, &event);
+        menu = shownMenu();
+      } else {
+        QTest::keyClick(field, Qt::Key_F10, Qt::ShiftModifier);
+        menu = shownMenu();
+      }
+      QVERIFY(menu != nullptr);
+      const QList<QAction*> actions = menu->actions();
+      QVERIFY(actions.first()->text().startsWith(QString::fromUtf8("&Rückgängig")));
+      QVERIFY(actions.at(actions.size() - 2)->isSeparator());
+      QCOMPARE(actions.last()->text(), QString("Auf Karte zeigen"));
+      actions.last()->trigger();
+      menu->close();
+    }
+    // Decimal degrees as the line takes them, cut after the fifth decimal.
+    const std::string address = "https://www.openstreetmap.org/?mlat=52.52&mlon=13.40495#map=15/52.52/13.40495";
+    QCOMPARE(window->platform.openedAddresses, (std::vector<std::string>{address, address}));
+  }
+
+  // Without a whole position the field's menu holds the edit entries alone.
+  void aFieldsMenuWithoutAPositionHasNoMapEntry() {
+    QMenu* menu = rightClick(edit(window->form.LGEd), {5, 5});
+    QVERIFY(menu != nullptr);
+    QVERIFY(!menu->actions().last()->isSeparator());
+    for (QAction* action : menu->actions()) QVERIFY(action->text() != QString("Auf Karte zeigen"));
+    menu->close();
   }
 
   void thePanelsMenuOpensTheMapOnlyForACompletePosition() {

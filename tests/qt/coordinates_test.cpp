@@ -1,5 +1,5 @@
-// Coordinates through the real widgets: a click or an arrow key on a notation's radio button, keys into a
-// seconds field.
+// Coordinates through the real widgets: a click or an arrow key on a notation's radio button, what is typed
+// after it, keys into a seconds field.
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -34,6 +34,19 @@ class CoordinatesTest : public QObject {
     QCOMPARE(edit(window->form.brSecEd)->text(), QString("12.50"));
     QVERIFY(qobject_cast<QRadioButton*>(window->view.widget(window->form.RadioButton4))->isChecked());
     QVERIFY(edit(window->form.lgGrdEd)->hasFocus());
+  }
+
+  // The switch moves the focus into the converted field: a digit typed next replaces its whole text.
+  void aDigitTypedAfterTheSwitchReplacesTheConvertedDegrees() {
+    QTest::keyClicks(edit(window->form.LGEd), "8.5");
+    QTest::mouseClick(window->view.widget(window->form.RadioButton2), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), edit(window->form.lgGrdEd));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_9);
+    QCOMPARE(edit(window->form.lgGrdEd)->text(), QString("9"));
+    QTest::mouseClick(window->view.widget(window->form.RadioButton3), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), edit(window->form.LGEd));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+    QCOMPARE(edit(window->form.LGEd)->text(), QString("7"));
   }
 
   void anArrowKeyOnTheNotationButtonsSwitchesAndTheFocusMovesIntoTheShownPanel() {
