@@ -13,6 +13,28 @@ namespace {
 
 QString usageLine(const QString& program) { return QString("Aufruf: %1 [OPTION] [DATEI]\n").arg(program); }
 
+// What the program reads and writes, what it keeps while it runs, and the keys of the text fields.
+QString filesAndKeysText() {
+  return QString::fromUtf8(
+      "\n"
+      "Dateien:\n"
+      "  Liest Kategorie-Dateien (.csv, Windows-1252, CR LF) mit dem Symbol daneben\n"
+      "  (KATEGORIE.bmp), GPX 1.0 und 1.1, KML 2.2 und Tabellen mit Kopfzeile (.csv, .txt)\n"
+      "  sowie als Symbol Bilder in BMP, JPEG und ICO.\n"
+      "  Schreibt Kategorie-Dateien mit ihrem Symbol (BMP, 16 × 16 Punkte), GPX 1.1 und KML 2.2.\n"
+      "\n"
+      "Wiederherstellung:\n"
+      "  Solange eine Kategorie ungespeichert geändert ist, hält Pinwerk jede Änderung in einem\n"
+      "  Journal fest, in $XDG_STATE_HOME/pinwerk, ohne diese Variable in ~/.local/state/pinwerk.\n"
+      "  Endet das Programm ohne zu speichern, bietet der nächste Start die Arbeit wieder an;\n"
+      "  Schließen des Fensters entfernt das Journal.\n"
+      "\n"
+      "Tasten in den Textfeldern:\n"
+      "  Strg+Z         die letzte Eingabe rückgängig machen\n"
+      "  Strg+Y         sie wiederherstellen (auch Strg+Umschalt+Z)\n"
+      "  In den Koordinatenfeldern geht beides über das Kontextmenü.\n");
+}
+
 QString helpText(const QString& program) {
   return usageLine(program) +
          QString::fromUtf8(
@@ -23,7 +45,8 @@ QString helpText(const QString& program) {
              "\n"
              "Optionen:\n"
              "  -h, --help     diese Hilfe zeigen und beenden\n"
-             "  -v, --version  die Version zeigen und beenden\n");
+             "  -v, --version  die Version zeigen und beenden\n") +
+         filesAndKeysText();
 }
 
 CommandLine misuse(const QString& program, const QString& complaint) {

@@ -1,5 +1,6 @@
 // Start-up: the command line, the application, the main window and the hidden help window, then the event loop.
 #include <QApplication>
+#include <string>
 
 #include "controls/application.h"
 #include "qt/command_line.h"
@@ -20,7 +21,13 @@ int main(int argc, char* argv[]) {
   const CommandLine commandLine = readCommandLine(arguments);
   if (commandLine.action != CommandLine::Action::Run) return answerWithoutWindow(commandLine);
 
-  QApplication qtApplication(argc, argv);
+  // Qt sees none of the user's arguments, which are read above: a file named like one of its options stays
+  // a file. On X the window's instance name is the menu entry's id, so that a dock ties the two together.
+  int qtArgc = 3;
+  std::string name = "-name";
+  std::string desktopId = PINWERK_APP_ID;
+  char* qtArgv[] = {argv[0], name.data(), desktopId.data(), nullptr};
+  QApplication qtApplication(qtArgc, qtArgv);
   prepareApplication(qtApplication);
 
   QtPlatform platform;

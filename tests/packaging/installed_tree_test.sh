@@ -23,6 +23,8 @@ out="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate: $
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 grep -qx 'Exec=pinwerk %f' "$desktop" || fail "the menu entry does not start pinwerk with a file"
 grep -qx "Icon=$id" "$desktop" || fail "the menu entry names another icon"
+# The window's instance name on X is the entry's id: a dock ties the window to its menu entry.
+grep -qx "StartupWMClass=$id" "$desktop" || fail "the menu entry's StartupWMClass is not $id"
 grep -qx 'MimeType=text/csv;application/gpx+xml;application/vnd.google-earth.kml+xml;' "$desktop" ||
   fail "the menu entry's file types"
 grep -qx 'Comment=Favoriten-Kategorien für ein Navigationsprogramm bearbeiten' "$desktop" || fail "the German comment"
@@ -33,6 +35,7 @@ out="$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1)" || fail "app
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "AppStream's menu entry"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "AppStream's release is not $version"
 grep -q '<screenshot type="default">' "$metainfo" || fail "AppStream names no screenshot"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "AppStream's license"
 
 for size in "${sizes[@]}"; do
   actual="$(identify -format '%wx%h' "$usr/share/icons/hicolor/${size}x${size}/apps/$id.png")"

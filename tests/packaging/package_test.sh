@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Packs the build with CPack and checks the Debian package: its fields, its dependencies on Debian's Qt 6
-# libraries, its files, and that lintian finds no error.
+# libraries, its files, its license, and that lintian finds no error and no warning.
 # Usage: package_test.sh <build-folder> <version> <application id>
 set -euo pipefail
 build="$1" version="$2" id="$3"
@@ -31,6 +31,13 @@ for file in ./usr/bin/pinwerk "./usr/share/applications/$id.desktop" "./usr/shar
   grep -qxF "$file" <<<"$contents" || fail "the package lacks $file"
 done
 
-findings="$(lintian --no-tag-display-limit "$deb" 2>&1 | grep -v 'running with root privileges' || true)"
-! grep -q '^E:' <<<"$findings" || fail "lintian: $findings"
+# The license: GPL 3 or later, in Debian's machine-readable form, pointing at the text Debian ships.
+copyright="$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/pinwerk/copyright)"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' <<<"$copyright" ||
+  fail "the copyright file is not in the machine-readable form"
+[ "$(grep -c '^License: GPL-3+$' <<<"$copyright")" = 2 ] || fail "the copyright file's license is not GPL-3+"
+grep -qF '/usr/share/common-licenses/GPL-3' <<<"$copyright" || fail "the copyright file does not name Debian's GPL-3"
+
+findings="$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)"
+! grep -q '^[EW]:' <<<"$findings" || fail "lintian: $findings"
 echo "package checked; lintian: ${findings:-no findings}"

@@ -34,16 +34,37 @@ class CommandLineTest : public QObject {
     QTest::addColumn<int>("objects");
     QTest::addColumn<QString>("failure");
 
-    const QString help = QString(kUsage) + QString::fromUtf8(
-                                               "Favoriten-Kategorien für ein Navigationsprogramm bearbeiten: "
-                                               "Objekte mit Name, Kommentar,\n"
-                                               "Position und Adresse, gespeichert als csv-Datei mit einem Symbol.\n"
-                                               "\n"
-                                               "Mit DATEI öffnet Pinwerk diese Kategorie-Datei, wie es „Öffnen“ tut.\n"
-                                               "\n"
-                                               "Optionen:\n"
-                                               "  -h, --help     diese Hilfe zeigen und beenden\n"
-                                               "  -v, --version  die Version zeigen und beenden\n");
+    // The files read and written, the journal's folder and the keys of the text fields, after the options.
+    const QString filesAndKeys = QString::fromUtf8(
+        "\n"
+        "Dateien:\n"
+        "  Liest Kategorie-Dateien (.csv, Windows-1252, CR LF) mit dem Symbol daneben\n"
+        "  (KATEGORIE.bmp), GPX 1.0 und 1.1, KML 2.2 und Tabellen mit Kopfzeile (.csv, .txt)\n"
+        "  sowie als Symbol Bilder in BMP, JPEG und ICO.\n"
+        "  Schreibt Kategorie-Dateien mit ihrem Symbol (BMP, 16 × 16 Punkte), GPX 1.1 und KML 2.2.\n"
+        "\n"
+        "Wiederherstellung:\n"
+        "  Solange eine Kategorie ungespeichert geändert ist, hält Pinwerk jede Änderung in einem\n"
+        "  Journal fest, in $XDG_STATE_HOME/pinwerk, ohne diese Variable in ~/.local/state/pinwerk.\n"
+        "  Endet das Programm ohne zu speichern, bietet der nächste Start die Arbeit wieder an;\n"
+        "  Schließen des Fensters entfernt das Journal.\n"
+        "\n"
+        "Tasten in den Textfeldern:\n"
+        "  Strg+Z         die letzte Eingabe rückgängig machen\n"
+        "  Strg+Y         sie wiederherstellen (auch Strg+Umschalt+Z)\n"
+        "  In den Koordinatenfeldern geht beides über das Kontextmenü.\n");
+    const QString help = QString(kUsage) +
+                         QString::fromUtf8(
+                             "Favoriten-Kategorien für ein Navigationsprogramm bearbeiten: "
+                             "Objekte mit Name, Kommentar,\n"
+                             "Position und Adresse, gespeichert als csv-Datei mit einem Symbol.\n"
+                             "\n"
+                             "Mit DATEI öffnet Pinwerk diese Kategorie-Datei, wie es „Öffnen“ tut.\n"
+                             "\n"
+                             "Optionen:\n"
+                             "  -h, --help     diese Hilfe zeigen und beenden\n"
+                             "  -v, --version  die Version zeigen und beenden\n") +
+                         filesAndKeys;
     const QString version = QString("Pinwerk %1\n").arg(PINWERK_VERSION);
     // -1: the window opens; the program runs on.
     QTest::newRow("no file") << QStringList{} << -1 << ""
