@@ -26,5 +26,34 @@ inline constexpr Literal kNestedTooDeeply{"Datei %s wird nicht gelesen: sie ist 
 // Followed by the line and column where the reader stopped.
 inline constexpr Literal kNotXml{"Datei %s ist keine gültige XML-Datei"};
 inline constexpr Literal kCannotRecover{"Die ungespeicherten Änderungen können nicht wiederhergestellt werden"};
+// The offer of a damaged journal: the question's middle paragraph, %s the number of changes lost.
+inline constexpr Literal kJournalDamagedOne{
+    "Das Journal dieser Änderungen ist beschädigt: 1 Änderung ab der beschädigten Stelle kann nicht "
+    "wiederhergestellt werden."};
+inline constexpr Literal kJournalDamagedMany{
+    "Das Journal dieser Änderungen ist beschädigt: %s Änderungen ab der beschädigten Stelle können nicht "
+    "wiederhergestellt werden."};
+inline constexpr Literal kRestoreUpToDamage{
+    "Sollen die Änderungen bis zur beschädigten Stelle wiederhergestellt werden?"};
+// Journals that cannot be read, one line each after the first paragraph: "%s: reason".
+inline constexpr Literal kUnreadableJournals{
+    "Ungespeicherte Änderungen aus einem früheren Lauf können nicht vollständig wiederhergestellt werden, "
+    "weil ihr Journal nicht gelesen werden kann:"};
+inline constexpr Literal kDeleteUnreadableJournals{
+    "Sollen diese Journale gelöscht werden? Mit „Nein“ bleiben sie für später erhalten."};
+inline constexpr Literal kJournalReasonDamaged{"beschädigt"};
+inline constexpr Literal kJournalReasonBase{"die Kopie der geöffneten Datei ist beschädigt"};
+inline constexpr Literal kJournalReasonMissing{"Dateien fehlen"};
+inline constexpr Literal kJournalReasonNotAFile{"eine Datei ist keine gewöhnliche Datei des Benutzers"};
+inline constexpr Literal kJournalReasonEmpty{"leer"};
+inline constexpr Literal kJournalReasonTooLarge{"zu groß"};
+inline constexpr Literal kJournalReasonVersion{"unbekannte Version"};
+inline constexpr Literal kRecoveryOutOfMemory{
+    "Die ungespeicherten Änderungen können nicht wiederhergestellt werden: der Arbeitsspeicher reicht nicht "
+    "aus. Das Journal bleibt erhalten."};
+// %s: the folder where the journals are kept.
+inline constexpr Literal kJournalLost{
+    "Ungespeicherte Änderungen können nicht im Journal unter %s gesichert werden und überstehen daher "
+    "keinen Absturz des Programms."};
 
 }  // namespace messages
