@@ -107,8 +107,7 @@ class RecordWalk {
  private:
   std::optional<journal::Header> plausible(std::optional<journal::Header> header, std::uint64_t at) const {
     // The journal writes no empty record.
-    if (!header || header->size == 0 || header->size > kMaxPayload ||
-        header->size > log_.size() - at - kHeaderSize) {
+    if (!header || header->size == 0 || header->size > kMaxPayload || header->size > log_.size() - at - kHeaderSize) {
       return std::nullopt;
     }
     return header;

@@ -37,8 +37,8 @@ std::uint32_t crc32(std::string_view bytes, std::uint32_t crc) {
   std::uint32_t c = ~crc;
   std::size_t i = 0;
   for (; i + 8 <= bytes.size(); i += 8) {
-    const std::uint32_t low = c ^ (byteAt(bytes, i) | byteAt(bytes, i + 1) << 8 | byteAt(bytes, i + 2) << 16 |
-                                   byteAt(bytes, i + 3) << 24);
+    const std::uint32_t low =
+        c ^ (byteAt(bytes, i) | byteAt(bytes, i + 1) << 8 | byteAt(bytes, i + 2) << 16 | byteAt(bytes, i + 3) << 24);
     c = t[7][low & 0xFFu] ^ t[6][(low >> 8) & 0xFFu] ^ t[5][(low >> 16) & 0xFFu] ^ t[4][low >> 24] ^
         t[3][byteAt(bytes, i + 4)] ^ t[2][byteAt(bytes, i + 5)] ^ t[1][byteAt(bytes, i + 6)] ^
         t[0][byteAt(bytes, i + 7)];
@@ -110,7 +110,8 @@ std::optional<Change> ChangeReader::next() {
       break;
   }
   // A line never holds a break or a NUL: one there would make another line list of the text.
-  if (read && isLineText(change.kind) && change.text.find_first_of(std::string_view("\0\r\n", 3)) != std::string_view::npos) {
+  if (read && isLineText(change.kind) &&
+      change.text.find_first_of(std::string_view("\0\r\n", 3)) != std::string_view::npos) {
     read = false;
   }
   if (!read) return std::nullopt;
