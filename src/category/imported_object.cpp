@@ -8,6 +8,7 @@
 #include "category/number_text.h"
 #include "category/object_labels.h"
 #include "text/literal.h"
+#include "text/messages.h"
 #include "text/windows1252.h"
 
 using windows1252::Literal;
@@ -87,6 +88,7 @@ ImportedCategory categoryOf(const std::vector<ImportedObject>& objects) {
 
 std::string importReport(const ImportedCategory& category) {
   std::string report = category.count == 1 ? "1 Objekt gelesen." : std::to_string(category.count) + " Objekte gelesen.";
+  if (category.readAsTable) report += "\n\n" + std::string(messages::kReadAsTable);
   if (category.withReplacedCharacters.empty()) {
     report += "\n\nIn keinem Objekt mussten Zeichen ersetzt werden.";
   } else {

@@ -30,6 +30,7 @@ struct ImportedCategory {
   std::vector<std::string> withReplacedCharacters;  // the objects' labels, Windows-1252
   std::vector<std::string> withoutPosition;
   std::size_t skippedWithoutPoint = 0;  // KML placemarks of lines or areas, which have no one position
+  bool readAsTable = false;             // the first line was taken for the column names of a table
 };
 
 // A position from two decimal texts; nothing when either is no number or lies outside the globe.
