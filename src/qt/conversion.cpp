@@ -40,7 +40,9 @@ class ConversionPlatform : public PlatformServices {
     failed_ = true;
     writeToStandardError(toQString(text) + "\n");
   }
-  void showMessage(const std::string&, const std::string& text) override { writeToStandardError(toQString(text) + "\n"); }
+  void showMessage(const std::string&, const std::string& text) override {
+    writeToStandardError(toQString(text) + "\n");
+  }
   bool askYesNo(const std::string&, const std::string&, DefaultAnswer) override {
     refusedToReplace_ = true;
     return false;
@@ -77,8 +79,8 @@ int convertWithoutWindow(const QString& source, const QString& target) {
   application.dispatch([&] { KategorieSpeichern(form); });
   if (platform.failed()) return 1;
   if (platform.refusedToReplace()) {
-    writeToStandardError(QString::fromUtf8("Datei %1 ist keine Kategorie-Datei und wird nicht ersetzt.\n")
-                             .arg(toQtPath(targetPath)));
+    writeToStandardError(
+        QString::fromUtf8("Datei %1 ist keine Kategorie-Datei und wird nicht ersetzt.\n").arg(toQtPath(targetPath)));
     return 1;
   }
   return 0;

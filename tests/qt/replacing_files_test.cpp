@@ -22,9 +22,7 @@ class ReplacingFilesTest : public QObject {
   std::unique_ptr<TempFolder> folder;
   std::unique_ptr<ShownWindow> window;
 
-  void click(const Control& button) {
-    QTest::mouseClick(window->view.widget(button), Qt::LeftButton);
-  }
+  void click(const Control& button) { QTest::mouseClick(window->view.widget(button), Qt::LeftButton); }
 
   // Opens a file through the real "Öffnen" button, with the dialog's "Alle unterstützten Dateien".
   void openAsAnyKind(const std::string& name) {
@@ -60,7 +58,8 @@ class ReplacingFilesTest : public QObject {
         "Datei " + folder->file("Kirchen.csv") +
         " ist keine Kategorie-Datei.\n\nSoll sie ersetzt werden? Was sie jetzt enth\xE4lt, geht dabei verloren.";
     QCOMPARE(platform.questions, std::vector<std::string>{question});
-    QCOMPARE(platform.questionDefaults, std::vector<PlatformServices::DefaultAnswer>{PlatformServices::DefaultAnswer::No});
+    QCOMPARE(platform.questionDefaults,
+             std::vector<PlatformServices::DefaultAnswer>{PlatformServices::DefaultAnswer::No});
     QCOMPARE(platform.dialogCalls.size(), std::size_t{3});  // open, save, save again
     QCOMPARE(platform.dialogCalls[1].fileName, std::filesystem::path("Kirchen"));
     QCOMPARE(platform.dialogCalls[2].fileName, std::filesystem::path(folder->file("Kirchen.csv")));
@@ -73,7 +72,8 @@ class ReplacingFilesTest : public QObject {
     platform.answerNextDialog(folder->file("Kirchen.csv"));
     platform.answerNextQuestion(true);
     click(window->form.speichernBtn);
-    QCOMPARE(folder->read("Kirchen.csv"), std::string("St. Marien,,8.80721,53.07581,,,,\r\nDom,,8.80951,53.07531,,,,\r\n"));
+    QCOMPARE(folder->read("Kirchen.csv"),
+             std::string("St. Marien,,8.80721,53.07581,,,,\r\nDom,,8.80951,53.07531,,,,\r\n"));
     QVERIFY(!window->form.speichernBtn.enabled());
   }
 
