@@ -1,4 +1,5 @@
 // Saving over a file in the real window: another program's file only after a question, a category file as before.
+#include <QApplication>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -124,10 +125,18 @@ class ReplacingFilesTest : public QObject {
     window->view.window()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window->view.window()));
 
+    // Pressed in a text field and in the object selector, where the key reaches the model first.
+    window->platform.answerNextDialog(std::nullopt);
+    window->form.KommentarEd.setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window->form.KommentarEd.text(), std::string("Bilder"));
     window->platform.answerNextDialog(folder->file("Museen.gpx"));
-    QTest::keyClick(window->view.window(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(window->platform.dialogCalls.size(), std::size_t{2});
+    window->form.ObjektCB.setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(window->form.ObjektCB.text(), std::string("Kunsthalle"));
+    QCOMPARE(window->platform.dialogCalls.size(), std::size_t{3});
     QCOMPARE(window->platform.dialogCalls[1].kind, FileDialog::Kind::Save);
+    QCOMPARE(window->platform.dialogCalls[2].kind, FileDialog::Kind::Save);
     QVERIFY(folder->read("Museen.gpx").find("<name>Kunsthalle</name>") != std::string::npos);
     QVERIFY(!window->form.speichernBtn.enabled());
     QVERIFY(window->platform.failures.empty());
