@@ -16,6 +16,8 @@ namespace {
 constexpr int kMaxDepth = 256;
 // The root element stands near the top of any GPX or KML file.
 constexpr std::size_t kRootSearchBytes = 64 * 1024;
+// An XML declaration is short.
+constexpr std::size_t kDeclarationBytes = 1024;
 
 QByteArray viewOf(std::string_view bytes, std::size_t size) {
   return QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(std::min(bytes.size(), size)));
@@ -33,7 +35,7 @@ bool isUtf8Declared(std::string_view bytes) {
   }
   static const QRegularExpression encoding(R"(^<\?xml[^>]*?\sencoding\s*=\s*["']([^"']*)["'])");
   const QRegularExpressionMatch match =
-      encoding.match(QString::fromLatin1(viewOf(bytes, std::min(bytes.find('>'), bytes.size()) + 1)));
+      encoding.match(QString::fromLatin1(viewOf(bytes, std::min(bytes.find('>'), kDeclarationBytes) + 1)));
   return !match.hasMatch() || match.captured(1).compare(u"UTF-8", Qt::CaseInsensitive) == 0 ||
          match.captured(1).compare(u"UTF8", Qt::CaseInsensitive) == 0;
 }

@@ -74,6 +74,9 @@ TEST_F(Import, EachKindGivesTheObjectLinesTheDecimalPanelWouldCompose) {
        "Alexanderplatz,,13.41305,52.52192,,,,\r\n"
        "Pergamonmuseum,Antike & Orient Di–So,13.39852,52.52183,10178,Berlin,Bodestraße,1\r\n"
        "Gedächtniskirche,Turm; alt,13.33509,52.50466,,,Breitscheidplatz; Berlin,\r\n"},
+      // In KML our own comment too; a description and an address that another program changed are kept.
+      {"kml_description_changed.kml",
+       "Stephansdom,Dom; Dom mit Turm; Stephansplatz 3; 1010 Wien,16.37347,48.20849,1010,Wien,Stephansplatz,1\r\n"},
       // Without any point placemark, the points of lines and tracks, named after their placemark.
       {"kml_lines_and_tracks.kml",
        "Weg,,13.1,52.1,,,,\r\nWeg,,13.2,52.2,,,,\r\nWeg,,13.3,52.3,,,,\r\nSpur,,8.5,47.1,,,,\r\nSpur,,8.6,47.2,,,,"
