@@ -154,15 +154,19 @@ ImportedCategory importTable(std::string_view bytes, const TableLayout& layout, 
   std::size_t undecodable = 0;
   const QString text = decoded(bytes, undecodable);
   RecordReader reader(text, QChar(layout.delimiter));
-  reader.next();  // the header
-  std::vector<ImportedObject> objects;
-  while (!reader.atEnd()) {
-    const QStringList row = reader.next();
-    // A quote never closed would swallow the rest of the file into one object.
+  // A quote never closed would swallow the rest of the file into one record.
+  const auto next = [&] {
+    QStringList record = reader.next();
     if (reader.unclosedQuoteLine() > 0) {
       throw Failure(fillMessage(messages::kUnclosedQuote, fileName) + " (Zeile " +
                     std::to_string(reader.unclosedQuoteLine()) + ")");
     }
+    return record;
+  };
+  next();  // the header
+  std::vector<ImportedObject> objects;
+  while (!reader.atEnd()) {
+    const QStringList row = next();
     if (std::all_of(row.begin(), row.end(), [](const QString& field) { return field.trimmed().isEmpty(); })) continue;
     ImportedObject object;
     object.name = cell(row, layout.name);

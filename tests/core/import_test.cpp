@@ -217,6 +217,8 @@ TEST_F(Import, HostileFilesFailAndLeaveTheWindowAsItWas) {
        de(" ist keine gültige UTF-8-Datei (ungültige Bytes: 1, das erste in Zeile 2)")},
       {"offen.csv", fixture("unclosed_quote.csv"),
        de(" wird nicht gelesen: ein Anführungszeichen wird nie geschlossen (Zeile 3)")},
+      {"kopf.csv", "Name,Lat,Lon,\"Kommentar\r\nA,1,2,x\r\n",
+       de(" wird nicht gelesen: ein Anführungszeichen wird nie geschlossen (Zeile 1)")},
   };
   for (const Hostile& c : cases) {
     SCOPED_TRACE(c.name);
