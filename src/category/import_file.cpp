@@ -105,7 +105,7 @@ std::optional<ImportedCategory> importedCategory(const std::string& fileName, st
 
   if (gpx) return categoryOf(readGpx(bytes, fileName));
   if (table) {
-    ImportedCategory category = categoryOf(readTable(bytes, *table));
+    ImportedCategory category = importTable(bytes, *table, fileName);
     category.readAsTable = true;
     return category;
   }
