@@ -93,7 +93,8 @@ bool offerNewest(TForm1& form, FoundJournals& found) {
       found.unreadable.push_back(std::move(left));
       continue;
     }
-    if (!application.platform().askYesNo(application.title(), question(left.reading()))) {
+    if (!application.platform().askYesNo(application.title(), question(left.reading()),
+                                         PlatformServices::DefaultAnswer::Yes)) {
       lines.clear();
       left.remove();
       return false;
@@ -122,7 +123,8 @@ void askAboutUnreadable(TForm1& form, std::vector<LeftJournal>& unreadable) {
   }
   text += "\n\n" + std::string(messages::kDeleteUnreadableJournals);
   Application& application = form.application();
-  const bool remove = application.platform().askYesNo(application.title(), text);
+  // Enter keeps them: deleting is the step that cannot be undone.
+  const bool remove = application.platform().askYesNo(application.title(), text, PlatformServices::DefaultAnswer::No);
   for (LeftJournal& left : unreadable) {
     if (remove) {
       left.remove();

@@ -13,9 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 3) return 0;
   static const TempFolder folder;
   const std::string_view input = bytesOf(data, size);
-  const std::size_t logSize = std::min<std::size_t>(static_cast<unsigned char>(input[1]) |
-                                                        static_cast<std::size_t>(static_cast<unsigned char>(input[2])) << 8,
-                                                    size - 3);
+  const std::size_t logSize = std::min<std::size_t>(
+      static_cast<unsigned char>(input[1]) | static_cast<std::size_t>(static_cast<unsigned char>(input[2])) << 8,
+      size - 3);
   const std::filesystem::path state = folder.path() / "state";
   std::filesystem::remove_all(state);
   std::filesystem::create_directories(state / "journal-fuzz");
