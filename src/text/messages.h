@@ -29,8 +29,8 @@ inline constexpr Literal kNotXml{"Datei %s ist keine gültige XML-Datei"};
 inline constexpr Literal kNotGpx{"Datei %s ist keine GPX-Datei"};
 inline constexpr Literal kNotKml{"Datei %s ist keine KML-Datei"};
 inline constexpr Literal kNoPositionColumns{
-    "Datei %s ist keine Tabelle mit Kopfzeile: ihre erste Zeile nennt keine Spalten für Breite und Länge, "
-    "etwa „Breite“ und „Länge“ oder „Lat“ und „Lon“"};
+    "Datei %s wird nicht als Tabelle gelesen: ihre erste Zeile ist keine Kopfzeile mit Spalten für Breite und "
+    "Länge, etwa „Breite“ und „Länge“ oder „Lat“ und „Lon“"};
 inline constexpr Literal kReadAsTable{
     "Die Datei wurde als Tabelle gelesen: ihre erste Zeile nennt die Spalten. Sie ist keine Kategorie-Datei."};
 // Asked before saving over a file that is not a category file; "Nein" goes back to the save dialog.

@@ -283,7 +283,7 @@ TEST_F(Import, HostileFilesFailAndLeaveTheWindowAsItWas) {
     std::optional<std::size_t> filter = std::nullopt;
   };
   const std::string noPositionColumns =
-      de(" ist keine Tabelle mit Kopfzeile: ihre erste Zeile nennt keine Spalten für Breite und Länge, "
+      de(" wird nicht als Tabelle gelesen: ihre erste Zeile ist keine Kopfzeile mit Spalten für Breite und Länge, "
          "etwa „Breite“ und „Länge“ oder „Lat“ und „Lon“.");
   const std::vector<Hostile> cases = {
       {"lachen.gpx", fixture("billion_laughs.gpx"), " wird nicht gelesen: sie vereinbart eigene Entities."},
