@@ -5,6 +5,7 @@
 #include <QXmlStreamWriter>
 #include <cmath>
 
+#include "category/import_xml.h"
 #include "category/imported_object.h"
 #include "category/number_text.h"
 #include "category/object_labels.h"
@@ -14,6 +15,8 @@
 #include "text/literal.h"
 #include "text/windows1252.h"
 
+using windows1252::Literal;
+
 namespace {
 
 constexpr auto kGpxNamespace = "http://www.topografix.com/GPX/1/1";
@@ -21,13 +24,28 @@ constexpr auto kKmlNamespace = "http://www.opengis.net/kml/2.2";
 // Nine decimals of a degree are a tenth of a millimetre: every digit a user types is kept.
 constexpr int kDegreeDecimals = 9;
 
-// A field's Windows-1252 text for XML, which admits no control character but the tab.
-QString xmlText(std::string_view field) {
+// A field's Windows-1252 text with every control character that XML 1.0 cannot hold (all but the tab;
+// line breaks never stand in a line) as a blank; `replaced` is set when there was one.
+std::string withoutControls(std::string_view field, bool& replaced) {
   std::string clean(field);
   for (char& c : clean) {
-    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') c = ' ';
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
+      c = ' ';
+      replaced = true;
+    }
   }
-  return QString::fromStdString(windows1252::toUtf8(clean));
+  return clean;
+}
+
+QString xmlText(std::string_view field, bool& replaced) {
+  return QString::fromStdString(windows1252::toUtf8(withoutControls(field, replaced)));
+}
+
+// An object as the report names it: by its name as the export wrote it, which also keeps control
+// characters out of the message and off a terminal.
+std::string exportLabel(std::string_view line, std::size_t number) {
+  bool replaced = false;
+  return objectLabel(withoutControls(lineName(line), replaced), number);
 }
 
 std::string degreesText(long double value) {
@@ -38,27 +56,32 @@ std::string degreesText(long double value) {
 }
 
 // A coordinate field as the window shows it: a "-" anywhere means west or south and the first
-// character is the sign.
+// character is the sign; the rest is read as the number texts read it, an exponent included.
 std::optional<long double> coordinateOf(std::string_view field) {
   const bool negative = field.find('-') != std::string_view::npos;
-  if (negative) field.remove_prefix(1);
-  const auto value = readPlainDecimal(field);
-  if (!value || field.find_first_of("+-") != std::string_view::npos) return std::nullopt;
+  if (negative) {
+    field.remove_prefix(1);
+    // A second sign contradicts the first.
+    const auto first = field.find_first_not_of(' ');
+    if (first != std::string_view::npos && (field[first] == '-' || field[first] == '+')) return std::nullopt;
+  }
+  const auto value = numberValue(field);
+  if (!value) return std::nullopt;
   return negative ? -*value : *value;
-}
-
-std::string joined(std::string_view first, std::string_view separator, std::string_view second) {
-  if (first.empty()) return std::string(second);
-  if (second.empty()) return std::string(first);
-  return std::string(first) + std::string(separator) + std::string(second);
 }
 
 struct ExportedObject {
   QString name;
   QString comment;
-  QString address;  // "Strasse Nr, PLZ Ort", as far as the fields hold it
+  QString postcode;
+  QString town;
+  QString street;
+  QString number;
   std::string latitude;
   std::string longitude;
+  bool controlsReplaced = false;
+
+  QString address() const { return addressText(street, number, postcode, town); }
 };
 
 std::optional<ExportedObject> exportedObject(std::string_view line) {
@@ -66,17 +89,36 @@ std::optional<ExportedObject> exportedObject(std::string_view line) {
   const auto longitude = coordinateOf(fields[2]);
   const auto latitude = coordinateOf(fields[3]);
   if (!longitude || !latitude || std::fabs(*longitude) > 180 || std::fabs(*latitude) > 90) return std::nullopt;
-  const std::string address = joined(joined(fields[6], " ", fields[7]), ", ", joined(fields[4], " ", fields[5]));
-  return ExportedObject{xmlText(fields[0]), xmlText(fields[1]), xmlText(address), degreesText(*latitude),
-                        degreesText(*longitude)};
+  std::string longitudeText = degreesText(*longitude);
+  // GPX admits longitudes below 180 only; -180 is the same meridian.
+  if (longitudeText == "180") longitudeText = "-180";
+  bool replaced = false;
+  ExportedObject object{xmlText(fields[0], replaced), xmlText(fields[1], replaced),
+                        xmlText(fields[4], replaced), xmlText(fields[5], replaced),
+                        xmlText(fields[6], replaced), xmlText(fields[7], replaced),
+                        degreesText(*latitude),       longitudeText};
+  object.controlsReplaced = replaced;
+  return object;
 }
 
 void writeTextIfAny(QXmlStreamWriter& writer, const char* ns, const char* name, const QString& text) {
   if (!text.isEmpty()) writer.writeTextElement(ns, name, text);
 }
 
+// Every field the readable elements cannot hold exactly, in our own element; nothing when all are empty.
+void writeOwnFields(QXmlStreamWriter& writer, const ExportedObject& object, bool withComment) {
+  writer.writeStartElement(kOwnNamespace, "Objekt");
+  if (withComment) writeTextIfAny(writer, kOwnNamespace, "Kommentar", object.comment);
+  writeTextIfAny(writer, kOwnNamespace, "Strasse", object.street);
+  writeTextIfAny(writer, kOwnNamespace, "Nr", object.number);
+  writeTextIfAny(writer, kOwnNamespace, "PLZ", object.postcode);
+  writeTextIfAny(writer, kOwnNamespace, "Ort", object.town);
+  writer.writeEndElement();
+}
+
 void writeGpx(QXmlStreamWriter& writer, const QString& categoryName, const std::vector<ExportedObject>& objects) {
   writer.writeDefaultNamespace(kGpxNamespace);
+  writer.writeNamespace(kOwnNamespace, "pinwerk");
   writer.writeStartElement(kGpxNamespace, "gpx");
   writer.writeAttribute("version", "1.1");
   writer.writeAttribute("creator", "Pinwerk");
@@ -91,22 +133,35 @@ void writeGpx(QXmlStreamWriter& writer, const QString& categoryName, const std::
     writer.writeAttribute("lon", QString::fromStdString(object.longitude));
     writeTextIfAny(writer, kGpxNamespace, "name", object.name);
     writeTextIfAny(writer, kGpxNamespace, "cmt", object.comment);
-    writeTextIfAny(writer, kGpxNamespace, "desc", object.address);
+    const QString address = object.address();
+    writeTextIfAny(writer, kGpxNamespace, "desc", address);
+    if (!address.isEmpty()) {
+      writer.writeStartElement(kGpxNamespace, "extensions");
+      writeOwnFields(writer, object, false);
+      writer.writeEndElement();
+    }
     writer.writeEndElement();
   }
   writer.writeEndElement();
 }
 
+// The description of KML is markup to most readers, so the comment goes into our own element as well.
 void writeKml(QXmlStreamWriter& writer, const QString& categoryName, const std::vector<ExportedObject>& objects) {
   writer.writeDefaultNamespace(kKmlNamespace);
+  writer.writeNamespace(kOwnNamespace, "pinwerk");
   writer.writeStartElement(kKmlNamespace, "kml");
   writer.writeStartElement(kKmlNamespace, "Document");
   writeTextIfAny(writer, kKmlNamespace, "name", categoryName);
   for (const ExportedObject& object : objects) {
     writer.writeStartElement(kKmlNamespace, "Placemark");
     writeTextIfAny(writer, kKmlNamespace, "name", object.name);
-    writeTextIfAny(writer, kKmlNamespace, "address", object.address);
+    writeTextIfAny(writer, kKmlNamespace, "address", object.address());
     writeTextIfAny(writer, kKmlNamespace, "description", object.comment);
+    if (!object.comment.isEmpty() || !object.address().isEmpty()) {
+      writer.writeStartElement(kKmlNamespace, "ExtendedData");
+      writeOwnFields(writer, object, true);
+      writer.writeEndElement();
+    }
     writer.writeStartElement(kKmlNamespace, "Point");
     writer.writeTextElement(kKmlNamespace, "coordinates",
                             QString::fromStdString(object.longitude + "," + object.latitude));
@@ -130,15 +185,24 @@ std::optional<ExportKind> exportKindOf(const std::filesystem::path& fileName) {
   return std::nullopt;
 }
 
-std::vector<std::string> exportCategory(const LineList& lines, const std::string& categoryName, ExportKind kind,
-                                        const std::filesystem::path& fileName) {
+ExportOutcome exportCategory(const LineList& lines, const std::string& categoryName, ExportKind kind,
+                             const std::filesystem::path& fileName) {
+  ExportOutcome outcome;
+  bool nameReplaced = false;
+  const std::string cleanName = withoutControls(categoryName, nameReplaced);
+  if (nameReplaced) {
+    outcome.withReplacedControls.push_back(std::string(Literal("Kategorie „")) + cleanName + std::string(Literal("“")));
+  }
+  const QString name = QString::fromStdString(windows1252::toUtf8(cleanName));
   std::vector<ExportedObject> objects;
-  std::vector<std::string> leftOut;
   for (int k = 0; k < lines.count(); ++k) {
-    if (auto object = exportedObject(lines.line(k))) {
+    const std::string_view line = lines.line(k);
+    const auto number = static_cast<std::size_t>(k) + 1;
+    if (auto object = exportedObject(line)) {
+      if (object->controlsReplaced) outcome.withReplacedControls.push_back(exportLabel(line, number));
       objects.push_back(std::move(*object));
     } else {
-      leftOut.push_back(objectLabel(lineName(lines.line(k)), static_cast<std::size_t>(k) + 1));
+      outcome.leftOut.push_back(exportLabel(line, number));
     }
   }
 
@@ -148,19 +212,25 @@ std::vector<std::string> exportCategory(const LineList& lines, const std::string
   writer.setAutoFormattingIndent(2);
   writer.writeStartDocument();
   if (kind == ExportKind::Gpx) {
-    writeGpx(writer, xmlText(categoryName), objects);
+    writeGpx(writer, name, objects);
   } else {
-    writeKml(writer, xmlText(categoryName), objects);
+    writeKml(writer, name, objects);
   }
   writer.writeEndDocument();
   writeFileAtomically(fileName, [&](const ChunkSink& sink) {
     sink(std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
   });
-  return leftOut;
+  return outcome;
 }
 
-std::string exportReport(const std::vector<std::string>& leftOut) {
+std::string exportReport(const ExportOutcome& outcome) {
   std::string report = "Die Kategorie wurde exportiert.";
-  appendLabelList(report, windows1252::Literal("Ohne gültige Position nicht exportiert:"), leftOut);
+  if (!outcome.withReplacedControls.empty()) {
+    appendLabelList(report, "Steuerzeichen, die XML nicht aufnehmen kann, wurden durch Leerzeichen ersetzt in:",
+                    outcome.withReplacedControls);
+  }
+  if (!outcome.leftOut.empty()) {
+    appendLabelList(report, Literal("Ohne gültige Position nicht exportiert:"), outcome.leftOut);
+  }
   return report;
 }

@@ -218,7 +218,7 @@ void TForm1::setLooks() {
 }
 
 JournalState TForm1::journalState() const {
-  return {KategorieEd.text(), symbol.fileData(), symbol.fileDataVersion(), speichernBtn.enabled()};
+  return {KategorieEd.text(), symbol.fileData(), symbol.fileDataVersion(), speichernBtn.enabled(), &Memo.lines()};
 }
 
 void TForm1::wireEvents() {
@@ -268,4 +268,5 @@ void TForm1::wireEvents() {
   }
   KoordinatenPopup.OnPopup = [this] { KoordinatenPopupPopup(KoordinatenPopup); };
   KarteZeigenItem.OnClick = [this] { KarteZeigenItemClick(KarteZeigenItem); };
+  addShortcut("Ctrl+Shift+S", [this] { SpeichernUnterShortcut(*this); });
 }
