@@ -3,11 +3,19 @@
 
 #include <QAccessibleWidget>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "qt/picture_widget.h"
 #include "qt/radio_group.h"
 
 namespace {
+
+// A screen reader waits for the answer to its action; the click may open a dialog or a message box that
+// waits for the user, so it runs once the answer has gone.
+template <typename Widget>
+void clickSoon(Widget* widget) {
+  QTimer::singleShot(0, widget, [widget] { widget->click(); });
+}
 
 class AccessibleRadioButton : public QAccessibleWidget {
  public:
@@ -35,7 +43,7 @@ class AccessibleRadioButton : public QAccessibleWidget {
   }
   void doAction(const QString& action) override {
     if (action == toggleAction() || action == pressAction()) {
-      if (button()->isEnabled()) button()->click();
+      if (button()->isEnabled()) clickSoon(button());
       return;
     }
     QAccessibleWidget::doAction(action);
@@ -56,7 +64,7 @@ class AccessiblePicture : public QAccessibleWidget {
   }
   void doAction(const QString& action) override {
     if (action == pressAction()) {
-      if (widget()->isEnabled()) static_cast<PictureWidget*>(widget())->click();
+      if (widget()->isEnabled()) clickSoon(static_cast<PictureWidget*>(widget()));
       return;
     }
     QAccessibleWidget::doAction(action);

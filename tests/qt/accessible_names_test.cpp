@@ -156,7 +156,7 @@ class AccessibleNamesTest : public QObject {
     QAccessibleInterface* dms = QAccessible::queryAccessibleInterface(window.view.widget(f.RadioButton2));
     QVERIFY(dms->actionInterface() != nullptr);
     dms->actionInterface()->doAction(dms->actionInterface()->actionNames().first());
-    QVERIFY(f.Standort2GB.visible());
+    QTRY_VERIFY(f.Standort2GB.visible());
     QVERIFY(f.RadioButton4.checked());
   }
 
@@ -171,13 +171,13 @@ class AccessibleNamesTest : public QObject {
     QVERIFY(symbol->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     window.platform.answerNextDialog(std::nullopt);
     symbol->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(window.platform.dialogCalls.size(), std::size_t{1});
+    QTRY_COMPARE(window.platform.dialogCalls.size(), std::size_t{1});
     QCOMPARE(window.platform.dialogCalls[0].kind, FileDialog::Kind::OpenPicture);
     QCOMPARE(symbol->text(QAccessible::Name), QString("Kategorie-Symbol"));
 
     QAccessibleInterface* logo = QAccessible::queryAccessibleInterface(window.view.widget(window.form.Image1));
     logo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(window.platform.openedAddresses, std::vector<std::string>{PINWERK_HOME_PAGE});
+    QTRY_COMPARE(window.platform.openedAddresses, std::vector<std::string>{PINWERK_HOME_PAGE});
   }
 };
 

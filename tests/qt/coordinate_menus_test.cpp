@@ -80,7 +80,8 @@ class CoordinateMenusTest : public QObject {
     for (const bool menuKey : {true, false}) {
       QMenu* menu = nullptr;
       if (menuKey) {
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, field->rect().center());
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, field->rect().center(),
+                                field->mapToGlobal(field->rect().center()));
         QApplication::sendEvent(field, &event);
         menu = shownMenu();
       } else {
