@@ -75,10 +75,11 @@ std::size_t LineList::extentRead(std::uint32_t ref) const {
 void LineList::reclaimWhenWorthIt() noexcept {
   const std::size_t left = loaded_.view().size() - droppedBytes_ + added_.bytes();
   if (droppedBytes_ <= left) return;
+  // Without the memory for the new text, or should the system fail to copy it, the list stays as it
+  // was, whole: the change itself is done, and a later one tries again.
   try {
     compactLinesRead();
   } catch (const std::bad_alloc&) {
-    // Without the memory for the new text the list stays as it is, whole; a later change tries again.
   } catch (const std::system_error&) {
   }
 }

@@ -41,9 +41,9 @@ class LineList {
  public:
   int count() const { return static_cast<int>(refs_.size()); }
   // Line k, whole; the empty text for any k outside 0 .. count()-1. Appending keeps every view
-  // valid. Replacing or removing a line ends the views of that line, and of every line read too: the
-  // change may reclaim the room of the lines dropped, moving the lines read. Taking another text and
-  // clearing end every view.
+  // valid. Replacing or removing a line ends the views of that line and of every line read (the
+  // change may reclaim the room of the lines dropped, which moves the lines read); views of the other
+  // added lines stay valid. Taking another text and clearing end every view.
   std::string_view line(int k) const;
 
   void append(std::string line);
