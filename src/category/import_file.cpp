@@ -25,7 +25,7 @@ std::optional<ImportedCategory> importedCategory(const std::string& fileName, st
   if (bytes.size() > kMaxImportBytes) throw Failure(fillMessage(messages::kTooLargeToImport, fileName));
 
   if (gpx) return categoryOf(readGpx(bytes, fileName));
-  if (table) return categoryOf(readTable(bytes, *table));
+  if (table) return importTable(bytes, *table, fileName);
   const KmlPlacemarks placemarks = readKml(bytes, fileName);
   ImportedCategory category = categoryOf(placemarks.points);
   category.skippedWithoutPoint = placemarks.withoutPoint;

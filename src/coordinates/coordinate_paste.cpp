@@ -3,7 +3,7 @@
 
 #include "category/coordinate_texts.h"
 #include "category/number_text.h"
-#include "coordinates/pasted_coordinate.h"
+#include "category/pasted_coordinate.h"
 #include "shell/form1.h"
 
 namespace {

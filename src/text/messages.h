@@ -25,6 +25,12 @@ inline constexpr Literal kOwnEntities{"Datei %s wird nicht gelesen: sie vereinba
 inline constexpr Literal kNestedTooDeeply{"Datei %s wird nicht gelesen: sie ist zu tief verschachtelt"};
 // Followed by the line and column where the reader stopped.
 inline constexpr Literal kNotXml{"Datei %s ist keine gültige XML-Datei"};
+// Followed by the count of bytes and the line of the first one.
+inline constexpr Literal kNotUtf8{"Datei %s ist keine gültige UTF-8-Datei"};
+// Followed by the line where the quote opens.
+inline constexpr Literal kUnclosedQuote{"Datei %s wird nicht gelesen: ein Anführungszeichen wird nie geschlossen"};
+inline constexpr Literal kReadAsWindows1252{
+    "Die Datei ist kein gültiges UTF-8 (ungültige Bytes: %s) und wurde als Windows-1252 gelesen."};
 inline constexpr Literal kCannotRecover{"Die ungespeicherten Änderungen können nicht wiederhergestellt werden"};
 
 }  // namespace messages

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/german_text.h"
@@ -46,15 +47,22 @@ struct ImportCase {
 
 TEST_F(Import, EachKindGivesTheObjectLinesTheDecimalPanelWouldCompose) {
   const ImportCase cases[] = {
-      // GPX 1.0: "cmt" is the comment, "desc" only where there is no "cmt".
+      // GPX 1.0: "cmt" is the comment; a "desc" of its own stands behind it, or is the comment.
       {"gpx10_waypoints.gpx",
-       "Fernsehturm,Aussicht; oben,13.40495,52.52000,,,,\r\n"
+       "Fernsehturm,Aussicht; oben; nicht der Kommentar,13.40495,52.52000,,,,\r\n"
        "Opera House,nur eine Beschreibung,151.21529,-33.85678,,,,\r\n"},
       // GPX 1.1: a "desc" of the German address shape is the address; extensions are not read.
       {"gpx11_address.gpx",
        "Pergamonmuseum; Eingang,Museumsinsel,13.39852,52.52183,10178,Berlin,Bodestraße,1-3\r\n"
        "Liberty,Liberty Island; New York,-74.04450,40.68924,,,,\r\n"
        "Brücke,Stahl,7.135,51.16055,42659,Solingen,,\r\n"},
+      // Our own fields first; then a "desc" that repeats the comment adds nothing, one of an address's
+      // shape (four-digit postcodes too) is the address, and any other one is kept behind the comment.
+      {"gpx_description_kept.gpx",
+       "Stephansdom,Dom,16.37347,48.20849,1010,Wien,Stephansplatz,1\r\n"
+       "MASP,Museum; Avenida Paulista 1578; São Paulo,-46.65571,-23.5614,,,,\r\n"
+       "Big Ben,Uhr,-0.12458,51.50073,,,,\r\n"
+       "Bundeshaus,Parlament; Bundesplatz 3; 3005 Bern,7.44412,46.94657,3005,Bern,,\r\n"},
       // Without waypoints the track and route points, in file order.
       {"gpx_route_and_track.gpx", "T1,,8.5,47.1,,,,\r\n,,8.6,47.2,,,,\r\nR1,Start,11.5,48.1,,,,\r\n"},
       {"gpx_waypoints_win_over_track.gpx", "Marienplatz,,11.57612,48.13715,,,,\r\n"},
@@ -66,6 +74,18 @@ TEST_F(Import, EachKindGivesTheObjectLinesTheDecimalPanelWouldCompose) {
        "Alexanderplatz,,13.41305,52.52192,,,,\r\n"
        "Pergamonmuseum,Antike & Orient Di–So,13.39852,52.52183,10178,Berlin,Bodestraße,1\r\n"
        "Gedächtniskirche,Turm; alt,13.33509,52.50466,,,Breitscheidplatz; Berlin,\r\n"},
+      // In KML our own comment too; a description and an address that another program changed are kept.
+      {"kml_description_changed.kml",
+       "Stephansdom,Dom; Dom mit Turm; Stephansplatz 3; 1010 Wien,16.37347,48.20849,1010,Wien,Stephansplatz,1\r\n"},
+      // Without any point placemark, the points of lines and tracks, named after their placemark.
+      {"kml_lines_and_tracks.kml",
+       "Weg,,13.1,52.1,,,,\r\nWeg,,13.2,52.2,,,,\r\nWeg,,13.3,52.3,,,,\r\nSpur,,8.5,47.1,,,,\r\nSpur,,8.6,47.2,,,,"
+       "\r\n"},
+      // The point of a multi-geometry; then lines are not taken.
+      {"kml_multigeometry.kml", "Brücke mit Weg,zwei Teile,9.15,48.15,,,,\r\n"},
+      // Decomposed umlauts are composed; a file that is UTF-8 but for one byte is Windows-1252 whole.
+      {"decomposed.csv", "München,,11.57612,48.13715,,München,,\r\n"},
+      {"utf8_but_one_byte.csv", "KÃ¶ln,,6.95828,50.94127,,,,\r\nCafé,,11.5,48.1,,,,\r\n"},
       // UTF-8 with a byte-order mark, English names, quoted commas, an empty row left out.
       {"english_bom_quoted.csv",
        "Müller; Bäckerei,Brot; Brötchen,11.57612,48.13715,80331,München,Marienplatz,\r\n"
@@ -128,6 +148,25 @@ TEST_F(Import, TheReportNamesTheObjectsWithReplacedCharactersAndThoseWithoutPosi
   EXPECT_EQ(form.Memo.lines().line(22), ",?,2,1,,,,");
 }
 
+TEST_F(Import, TheReportNamesKeptDescriptionsSkippedPlacemarksAndBytesThatAreNoUtf8) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"gpx_description_kept.gpx",
+       "4 Objekte gelesen.\n\nIn keinem Objekt mussten Zeichen ersetzt werden.\n\n"
+       "Die Beschreibung der Datei steht hinter dem Kommentar (nach \"; \") in:\n„MASP“\n„Bundeshaus“"},
+      {"kml_lines_and_tracks.kml",
+       "5 Objekte gelesen.\n\nIn keinem Objekt mussten Zeichen ersetzt werden.\n\n"
+       "1 Placemark ohne Punkt wurde übergangen."},
+      {"utf8_but_one_byte.csv",
+       "2 Objekte gelesen.\n\nDie Datei ist kein gültiges UTF-8 (ungültige Bytes: 1) und wurde als Windows-1252 "
+       "gelesen.\n\nIn keinem Objekt mussten Zeichen ersetzt werden."},
+  };
+  for (const auto& [name, report] : cases) {
+    SCOPED_TRACE(name);
+    open(name, fixture(name));
+    EXPECT_EQ(lastMessage(), de(report));
+  }
+}
+
 TEST_F(Import, TheKindComesFromTheContentNotFromTheName) {
   open("punkte.csv", fixture("gpx_waypoints_win_over_track.gpx"));
   EXPECT_EQ(form.Memo.lines().text(), "Marienplatz,,11.57612,48.13715,,,,\r\n");
@@ -173,6 +212,13 @@ TEST_F(Import, HostileFilesFailAndLeaveTheWindowAsItWas) {
       {"tief.kml", deep, " wird nicht gelesen: sie ist zu tief verschachtelt."},
       {"riesig.gpx", huge, de(" ist zu groß zum Importieren.")},
       {"kaputt.kml", fixture("broken.kml"), de(" ist keine gültige XML-Datei (Zeile 2, Spalte 90)")},
+      // Told by its root element although a byte before it is no UTF-8, and refused.
+      {"latin1.gpx", fixture("invalid_utf8.gpx"),
+       de(" ist keine gültige UTF-8-Datei (ungültige Bytes: 1, das erste in Zeile 2)")},
+      {"offen.csv", fixture("unclosed_quote.csv"),
+       de(" wird nicht gelesen: ein Anführungszeichen wird nie geschlossen (Zeile 3)")},
+      {"kopf.csv", "Name,Lat,Lon,\"Kommentar\r\nA,1,2,x\r\n",
+       de(" wird nicht gelesen: ein Anführungszeichen wird nie geschlossen (Zeile 1)")},
   };
   for (const Hostile& c : cases) {
     SCOPED_TRACE(c.name);

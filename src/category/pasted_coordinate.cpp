@@ -1,5 +1,5 @@
 // A small scanner and parser for the coordinate notations of web maps, GPS devices and geocaching.
-#include "coordinates/pasted_coordinate.h"
+#include "category/pasted_coordinate.h"
 
 #include <vector>
 
