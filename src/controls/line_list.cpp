@@ -188,7 +188,7 @@ class ReadWindow {
   // The bytes from `at` to the window's end; empty at the text's end.
   std::string_view from(std::size_t at) {
     if (at < start_ || at >= start_ + window_.size()) {
-      window_.resize(kChunk);
+      window_.resize(std::min(kChunk, size_ - at));
       window_.resize(text_.copy(at, window_.data(), window_.size()));
       start_ = at;
     }
