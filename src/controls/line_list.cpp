@@ -252,8 +252,6 @@ std::string LineList::text() const {
 }
 
 void LineList::compactLinesRead() {
-  std::vector<std::uint32_t> droppedInOrder = dropped_;
-  std::sort(droppedInOrder.begin(), droppedInOrder.end());
   // The index keeps its room for the objects added later.
   std::vector<std::uint32_t> refs;
   refs.reserve(refs_.capacity());
@@ -261,19 +259,17 @@ void LineList::compactLinesRead() {
   const std::function<void(std::string_view chunk)> append = [&](std::string_view chunk) { compact.append(chunk); };
   ChunkedSink out(append);
   ReadWindow read(loaded_);
+  // Line by line, so that each line's new place is known without sorting the lines dropped into runs:
+  // the lines read keep their order, so the window moves forward through the text once.
   std::size_t size = 0;
-  for (std::size_t k = 0; k < refs_.size(); ++k) {
-    if ((refs_[k] & kAdded) != 0) {
-      refs.push_back(refs_[k]);
+  for (const std::uint32_t ref : refs_) {
+    if ((ref & kAdded) != 0) {
+      refs.push_back(ref);
       continue;
     }
-    // A run moves whole: its lines keep their distances.
-    const std::size_t last = lastOfRun(k, droppedInOrder);
-    for (std::size_t j = k; j <= last; ++j) refs.push_back(static_cast<std::uint32_t>(size + refs_[j] - refs_[k]));
-    read.putStretch(refs_[k], refs_[last], out);
-    size += refs_[last] - refs_[k] + read.putLine(refs_[last], out) + 2;
+    refs.push_back(static_cast<std::uint32_t>(size));
+    size += read.putLine(ref, out) + 2;
     out.put("\r\n");
-    k = last;
   }
   out.flush();
   compact.seal();

@@ -171,7 +171,8 @@ TEST(LineList, ChangingALongLineAgainAndAgainKeepsTheMemoryNearTheText) {
   LineList list;
   list.assignText(text);
   for (int change = 0; change < 100; ++change) {
-    model[1] = "Lang " + std::to_string(change) + ",," + street + ",3,4,,,,";
+    // The street's first letter tells the versions apart.
+    model[1][6] = static_cast<char>('A' + change % 26);
     list.replace(1, model[1]);
     ASSERT_LE(list.heldBytes(), 2 * text.size()) << "change " << change;
   }
