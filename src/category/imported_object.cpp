@@ -197,6 +197,7 @@ ImportedCategory categoryOf(const std::vector<ImportedObject>& objects) {
 
 std::string importReport(const ImportedCategory& category) {
   std::string report = category.count == 1 ? "1 Objekt gelesen." : std::to_string(category.count) + " Objekte gelesen.";
+  if (category.readAsTable) report += "\n\n" + std::string(messages::kReadAsTable);
   if (category.undecodableBytes > 0) {
     report += "\n\n" + fillMessage(messages::kReadAsWindows1252, std::to_string(category.undecodableBytes));
   }

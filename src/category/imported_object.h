@@ -44,6 +44,7 @@ struct ImportedCategory {
   std::vector<std::string> withAppendedDescription;
   std::size_t undecodableBytes = 0;     // of a file read as Windows-1252 because it is no valid UTF-8
   std::size_t skippedWithoutPoint = 0;  // KML placemarks of lines or areas, which have no one position
+  bool readAsTable = false;             // the first line was taken for the column names of a table
 };
 
 // A position from two decimal texts; nothing when either is no number or lies outside the globe.

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -157,7 +158,8 @@ TEST_F(Import, TheReportNamesKeptDescriptionsSkippedPlacemarksAndBytesThatAreNoU
        "5 Objekte gelesen.\n\nIn keinem Objekt mussten Zeichen ersetzt werden.\n\n"
        "1 Placemark ohne Punkt wurde übergangen."},
       {"utf8_but_one_byte.csv",
-       "2 Objekte gelesen.\n\nDie Datei ist kein gültiges UTF-8 (ungültige Bytes: 1) und wurde als Windows-1252 "
+       "2 Objekte gelesen.\n\nDie Datei wurde als Tabelle gelesen: ihre erste Zeile nennt die Spalten. Sie ist keine "
+       "Kategorie-Datei.\n\nDie Datei ist kein gültiges UTF-8 (ungültige Bytes: 1) und wurde als Windows-1252 "
        "gelesen.\n\nIn keinem Objekt mussten Zeichen ersetzt werden."},
   };
   for (const auto& [name, report] : cases) {
@@ -187,6 +189,75 @@ TEST_F(Import, TheKindComesFromTheContentNotFromTheName) {
   third.form.ladenBtn.click();
   EXPECT_EQ(third.form.Memo.lines().text(), "Name,Kommentar,13.4,52.5,,,,\r\n");
   EXPECT_TRUE(third.platform.messages.empty());
+}
+
+// The open dialog's filters by their place: the category file's, GPX, KML, the table's, all supported.
+constexpr std::size_t kCategoryFilter = 0;
+constexpr std::size_t kGpxFilter = 1;
+constexpr std::size_t kTableFilter = 3;
+constexpr std::size_t kAllFilter = 4;
+
+// Category files whose first line looks like a table's header: the category filter always reads them
+// as category files, and so does the content where it decides; only the table filter reads a header
+// that is not an object line with numbers as a table's. Saved again, each gives back its own bytes.
+TEST_F(Import, ACategoryFileIsReadAsOneWhateverItsFirstLineNames) {
+  struct KindCase {
+    const char* fixture;
+    std::optional<std::size_t> filter;  // nothing: named on the command line
+    const char* lines;                  // empty: the file's own bytes
+  };
+  const std::string tableReport =
+      de("1 Objekt gelesen.\n\nDie Datei wurde als Tabelle gelesen: ihre erste Zeile nennt die Spalten. Sie ist keine "
+         "Kategorie-Datei.\n\nIn keinem Objekt mussten Zeichen ersetzt werden.");
+  const KindCase cases[] = {
+      {"category_first_line_column_names.csv", kCategoryFilter, ""},
+      {"category_first_line_column_names.csv", kAllFilter, ""},
+      {"category_first_line_column_names.csv", kGpxFilter, ""},
+      {"category_first_line_column_names.csv", kTableFilter, ""},
+      {"category_first_line_column_names.csv", std::nullopt, ""},
+      {"category_first_line_header_shape.csv", kCategoryFilter, ""},
+      {"category_first_line_header_shape.csv", kAllFilter, ""},
+      {"category_first_line_header_shape.csv", std::nullopt, ""},
+      {"category_first_line_header_shape.csv", kTableFilter, "Turm,alt,52.5,13.5,,,,\r\n"},
+      // A real table: read as one where the content decides, as a category file under its filter.
+      {"german_semicolon.csv", kCategoryFilter, ""},
+  };
+  for (const KindCase& c : cases) {
+    SCOPED_TRACE(std::string(c.fixture) + " filter " + (c.filter ? std::to_string(*c.filter) : "none"));
+    const std::string bytes = fixture(c.fixture);
+    folder.write(c.fixture, bytes);
+    TestWindow fresh;
+    if (c.filter) {
+      fresh.platform.answerNextDialog(folder.file(c.fixture), *c.filter);
+    } else {
+      fresh.platform.answerNextDialog(folder.file(c.fixture));
+    }
+    fresh.form.ladenBtn.click();
+    ASSERT_TRUE(fresh.platform.failures.empty()) << fresh.platform.failures[0];
+    const bool imported = c.lines[0] != '\0';
+    EXPECT_EQ(fresh.form.Memo.lines().text(), imported ? std::string(c.lines) : bytes);
+    EXPECT_EQ(fresh.form.speichernBtn.enabled(), imported);
+    if (!imported) {
+      EXPECT_TRUE(fresh.platform.messages.empty());
+      // Saved under another name with Ctrl+Shift+S, the category is the file's bytes again.
+      fresh.platform.answerNextDialog(folder.file("wieder.csv"));
+      fresh.form.pressShortcut(0);
+      EXPECT_EQ(folder.read("wieder.csv"), bytes);
+      continue;
+    }
+    ASSERT_EQ(fresh.platform.messages.size(), 1u);
+    EXPECT_EQ(fresh.platform.messages[0].text, tableReport);
+  }
+
+  // The same table where the content decides: read as a table, and the report says so.
+  TestWindow all;
+  all.platform.answerNextDialog(folder.file("german_semicolon.csv"), kAllFilter);
+  all.form.ladenBtn.click();
+  EXPECT_EQ(all.form.Memo.lines().line(1),
+            "S\xFC"
+            "dpol,kalt,0,-90,,,,");
+  ASSERT_EQ(all.platform.messages.size(), 1u);
+  EXPECT_NE(all.platform.messages[0].text.find(de("Die Datei wurde als Tabelle gelesen")), std::string::npos);
 }
 
 // A hostile or broken file fails with a German message before anything in the window changes.
