@@ -213,6 +213,28 @@ void RecoveryJournal::adopt(LeftJournal&& left, const JournalState& state) {
   }
 }
 
+void RecoveryJournal::follow(const LineList& lines, ItemsChange change) {
+  switch (change.kind) {
+    case ItemsChange::Kind::Reset:
+      // Emptied, or a text read whole taken in.
+      if (lines.textRead().sealed()) {
+        linesOpened(lines.textRead());
+      } else {
+        linesCleared();
+      }
+      break;
+    case ItemsChange::Kind::Inserted:  // the line list inserts only at its end
+      lineAppended(lines.line(change.index));
+      break;
+    case ItemsChange::Kind::Replaced:
+      lineReplaced(change.index, lines.line(change.index));
+      break;
+    case ItemsChange::Kind::Removed:
+      lineRemoved(change.index);
+      break;
+  }
+}
+
 void RecoveryJournal::linesCleared() {
   if (!active() && lostTold_ && !stateFolder_.empty()) {
     start(stateFolder_, JournalState{});

@@ -57,6 +57,8 @@ class LineList {
   // text read had no break after its last line and that line is still the last.
   void writeText(const std::function<void(std::string_view chunk)>& sink) const;
   std::string text() const;
+  // The text last taken whole, as it was read; not sealed after clear().
+  const TextBuffer& textRead() const { return loaded_; }
 
   // Told of every change, with the index of the line concerned.
   void setObserver(std::function<void(ItemsChange)> observer) { observer_ = std::move(observer); }
