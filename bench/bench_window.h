@@ -17,11 +17,11 @@
 class AnsweringPlatform : public QtPlatform {
  public:
   void answer(std::string path) { answers_.push_back(std::move(path)); }
-  std::optional<std::filesystem::path> runFileDialog(const FileDialog&) override {
+  std::optional<ChosenFile> runFileDialog(const FileDialog&) override {
     if (answers_.empty()) return std::nullopt;
     std::filesystem::path path = answers_.front();
     answers_.pop_front();
-    return path;
+    return ChosenFile{path, std::nullopt};
   }
 
  private:

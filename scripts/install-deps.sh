@@ -9,7 +9,7 @@ packages=(
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick xauth
-  gpsbabel
+  gpsbabel libxml2-utils
   locales hyperfine time clang-format
   clang libclang-rt-14-dev
   desktop-file-utils appstream man-db dpkg-dev file lintian

@@ -77,11 +77,21 @@ LoadedText readCategoryFile(const std::filesystem::path& name) {
   return text;
 }
 
+// The open dialog's category filter reads a category file whatever it holds, and its table filter
+// takes a header line for one; under any other filter, and for a file named without the dialog, the
+// content decides.
+KindChoice kindChoiceOf(const FileDialog& dialog) {
+  if (dialog.chosenFilter() == TForm1::kCategoryFileFilter) return KindChoice::CategoryFile;
+  if (dialog.chosenFilter() == TForm1::kTableFilter) return KindChoice::Table;
+  return KindChoice::ByContent;
+}
+
 // The category made of another program's points; its readers allocate as the content drives them,
 // and running out of memory there is refused as for a category file's text.
-std::optional<ImportedCategory> importedFrom(const std::filesystem::path& fileName, const LoadedText& text) {
+std::optional<ImportedCategory> importedFrom(const std::filesystem::path& fileName, const LoadedText& text,
+                                             KindChoice choice) {
   try {
-    return importedCategory(shownName(fileName), text.bytes().view());
+    return importedCategory(shownName(fileName), text.bytes().view(), choice);
   } catch (const std::bad_alloc&) {
     tooLarge();
   }
@@ -125,6 +135,28 @@ bool fileExists(const std::filesystem::path& name) {
   return std::filesystem::exists(name, error);
 }
 
+// Enough of a file's beginning to tell its kind: an XML root element, a table's header line.
+constexpr std::size_t kKindHeadBytes = 128 * 1024;
+
+// Whether saving to `fileName` would replace a file the user did not make as a category file: the
+// file this category was imported from, or one that the content shows as another program's. A file
+// that cannot be read is left to the writing, as any other.
+bool replacesOtherFile(const TForm1& form, const std::filesystem::path& fileName) {
+  const FileDescriptor file(fileName, FileDescriptor::Access::ReadNoWait);
+  if (!file.valid() || !file.regularFileSize()) return false;
+  std::error_code error;
+  if (!form.importSource.empty() && std::filesystem::equivalent(fileName, form.importSource, error)) return true;
+  std::string head(kKindHeadBytes, '\0');
+  std::size_t filled = 0;
+  while (filled < head.size()) {
+    const std::optional<std::size_t> got = file.read(head.data() + filled, head.size() - filled);
+    if (!got || *got == 0) break;
+    filled += *got;
+  }
+  head.resize(filled);
+  return isOtherProgramsFile(head);
+}
+
 }  // namespace
 
 void TForm1::ladenBtnClick(Control&) {
@@ -138,7 +170,7 @@ void KategorieOeffnen(TForm1& form) {
   const std::string categoryName = categoryNameOf(fileName);
   LoadedText text = readCategoryFile(fileName);
   // GPX, KML and tables are read whole before the window changes, so that a bad one changes nothing.
-  const std::optional<ImportedCategory> imported = importedFrom(fileName, text);
+  const std::optional<ImportedCategory> imported = importedFrom(fileName, text, kindChoiceOf(form.OpenDialog));
   if (imported) text = loadedText(imported->text, fileName);
 
   form.Memo.lines().clear();
@@ -158,6 +190,7 @@ void KategorieOeffnen(TForm1& form) {
   form.aendernBtn.setVisible(true);
   // The selector's entries follow the line list on their own; only the selection is left to set.
   if (form.Memo.lines().count() > 0) form.ObjektCB.setItemIndex(1);
+  form.importSource = imported ? fileName : std::filesystem::path();
 
   if (imported) {
     // Points from another program make a category that is not saved yet; they have no symbol file.
@@ -180,9 +213,17 @@ void StartdateiOeffnen(TForm1& form, const std::filesystem::path& fileName) {
 
 void KategorieSpeichern(TForm1& form) {
   form.SaveDialog.setFileName(fileSystemPath(form.KategorieEd.text()));
-  if (!form.SaveDialog.execute()) return;
-  const std::filesystem::path fileName =
-      withDefaultExtension(form.SaveDialog.fileName(), form.SaveDialog.defaultExtension());
+  std::filesystem::path fileName;
+  for (;;) {
+    if (!form.SaveDialog.execute()) return;
+    fileName = withDefaultExtension(form.SaveDialog.fileName(), form.SaveDialog.defaultExtension());
+    if (!replacesOtherFile(form, fileName)) break;
+    Application& application = form.application();
+    const std::string question = fillMessage(messages::kReplaceOtherFile, shownName(fileName));
+    if (application.platform().askYesNo(application.title(), question, PlatformServices::DefaultAnswer::No)) break;
+    // "Nein" goes back to the dialog, with the name just chosen in it.
+    form.SaveDialog.setFileName(fileName);
+  }
   if (const auto kind = exportKindOf(fileName)) {
     // A copy for other programs: the category itself stays unsaved, and no symbol file goes with it.
     const auto leftOut = exportCategory(form.Memo.lines(), form.KategorieEd.text(), *kind, fileName);
@@ -206,6 +247,8 @@ void KategorieSpeichern(TForm1& form) {
 }
 
 void TForm1::speichernBtnClick(Control&) { KategorieSpeichern(*this); }
+
+void TForm1::SpeichernUnterShortcut(Control&) { KategorieSpeichern(*this); }
 
 // The window closes whatever the user answers in the save dialog; only a failing save keeps it open.
 void TForm1::FormCloseQuery(Control&, bool&) {

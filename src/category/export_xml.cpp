@@ -5,6 +5,7 @@
 #include <QXmlStreamWriter>
 #include <cmath>
 
+#include "category/import_xml.h"
 #include "category/imported_object.h"
 #include "category/number_text.h"
 #include "category/object_labels.h"
@@ -38,27 +39,31 @@ std::string degreesText(long double value) {
 }
 
 // A coordinate field as the window shows it: a "-" anywhere means west or south and the first
-// character is the sign.
+// character is the sign; the rest is read as the number texts read it, an exponent included.
 std::optional<long double> coordinateOf(std::string_view field) {
   const bool negative = field.find('-') != std::string_view::npos;
-  if (negative) field.remove_prefix(1);
-  const auto value = readPlainDecimal(field);
-  if (!value || field.find_first_of("+-") != std::string_view::npos) return std::nullopt;
+  if (negative) {
+    field.remove_prefix(1);
+    // A second sign contradicts the first.
+    const auto first = field.find_first_not_of(' ');
+    if (first != std::string_view::npos && (field[first] == '-' || field[first] == '+')) return std::nullopt;
+  }
+  const auto value = numberValue(field);
+  if (!value) return std::nullopt;
   return negative ? -*value : *value;
-}
-
-std::string joined(std::string_view first, std::string_view separator, std::string_view second) {
-  if (first.empty()) return std::string(second);
-  if (second.empty()) return std::string(first);
-  return std::string(first) + std::string(separator) + std::string(second);
 }
 
 struct ExportedObject {
   QString name;
   QString comment;
-  QString address;  // "Strasse Nr, PLZ Ort", as far as the fields hold it
+  QString postcode;
+  QString town;
+  QString street;
+  QString number;
   std::string latitude;
   std::string longitude;
+
+  QString address() const { return addressText(street, number, postcode, town); }
 };
 
 std::optional<ExportedObject> exportedObject(std::string_view line) {
@@ -66,17 +71,31 @@ std::optional<ExportedObject> exportedObject(std::string_view line) {
   const auto longitude = coordinateOf(fields[2]);
   const auto latitude = coordinateOf(fields[3]);
   if (!longitude || !latitude || std::fabs(*longitude) > 180 || std::fabs(*latitude) > 90) return std::nullopt;
-  const std::string address = joined(joined(fields[6], " ", fields[7]), ", ", joined(fields[4], " ", fields[5]));
-  return ExportedObject{xmlText(fields[0]), xmlText(fields[1]), xmlText(address), degreesText(*latitude),
-                        degreesText(*longitude)};
+  std::string longitudeText = degreesText(*longitude);
+  // GPX admits longitudes below 180 only; -180 is the same meridian.
+  if (longitudeText == "180") longitudeText = "-180";
+  return ExportedObject{xmlText(fields[0]), xmlText(fields[1]), xmlText(fields[4]),     xmlText(fields[5]),
+                        xmlText(fields[6]), xmlText(fields[7]), degreesText(*latitude), longitudeText};
 }
 
 void writeTextIfAny(QXmlStreamWriter& writer, const char* ns, const char* name, const QString& text) {
   if (!text.isEmpty()) writer.writeTextElement(ns, name, text);
 }
 
+// Every field the readable elements cannot hold exactly, in our own element; nothing when all are empty.
+void writeOwnFields(QXmlStreamWriter& writer, const ExportedObject& object, bool withComment) {
+  writer.writeStartElement(kOwnNamespace, "Objekt");
+  if (withComment) writeTextIfAny(writer, kOwnNamespace, "Kommentar", object.comment);
+  writeTextIfAny(writer, kOwnNamespace, "Strasse", object.street);
+  writeTextIfAny(writer, kOwnNamespace, "Nr", object.number);
+  writeTextIfAny(writer, kOwnNamespace, "PLZ", object.postcode);
+  writeTextIfAny(writer, kOwnNamespace, "Ort", object.town);
+  writer.writeEndElement();
+}
+
 void writeGpx(QXmlStreamWriter& writer, const QString& categoryName, const std::vector<ExportedObject>& objects) {
   writer.writeDefaultNamespace(kGpxNamespace);
+  writer.writeNamespace(kOwnNamespace, "pinwerk");
   writer.writeStartElement(kGpxNamespace, "gpx");
   writer.writeAttribute("version", "1.1");
   writer.writeAttribute("creator", "Pinwerk");
@@ -91,22 +110,35 @@ void writeGpx(QXmlStreamWriter& writer, const QString& categoryName, const std::
     writer.writeAttribute("lon", QString::fromStdString(object.longitude));
     writeTextIfAny(writer, kGpxNamespace, "name", object.name);
     writeTextIfAny(writer, kGpxNamespace, "cmt", object.comment);
-    writeTextIfAny(writer, kGpxNamespace, "desc", object.address);
+    const QString address = object.address();
+    writeTextIfAny(writer, kGpxNamespace, "desc", address);
+    if (!address.isEmpty()) {
+      writer.writeStartElement(kGpxNamespace, "extensions");
+      writeOwnFields(writer, object, false);
+      writer.writeEndElement();
+    }
     writer.writeEndElement();
   }
   writer.writeEndElement();
 }
 
+// The description of KML is markup to most readers, so the comment goes into our own element as well.
 void writeKml(QXmlStreamWriter& writer, const QString& categoryName, const std::vector<ExportedObject>& objects) {
   writer.writeDefaultNamespace(kKmlNamespace);
+  writer.writeNamespace(kOwnNamespace, "pinwerk");
   writer.writeStartElement(kKmlNamespace, "kml");
   writer.writeStartElement(kKmlNamespace, "Document");
   writeTextIfAny(writer, kKmlNamespace, "name", categoryName);
   for (const ExportedObject& object : objects) {
     writer.writeStartElement(kKmlNamespace, "Placemark");
     writeTextIfAny(writer, kKmlNamespace, "name", object.name);
-    writeTextIfAny(writer, kKmlNamespace, "address", object.address);
+    writeTextIfAny(writer, kKmlNamespace, "address", object.address());
     writeTextIfAny(writer, kKmlNamespace, "description", object.comment);
+    if (!object.comment.isEmpty() || !object.address().isEmpty()) {
+      writer.writeStartElement(kKmlNamespace, "ExtendedData");
+      writeOwnFields(writer, object, true);
+      writer.writeEndElement();
+    }
     writer.writeStartElement(kKmlNamespace, "Point");
     writer.writeTextElement(kKmlNamespace, "coordinates",
                             QString::fromStdString(object.longitude + "," + object.latitude));

@@ -1,6 +1,9 @@
 // Telling GPX, KML and tables from category files, and reading them.
 #include "category/import_file.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "category/import_gpx.h"
 #include "category/import_kml.h"
 #include "category/import_table.h"
@@ -13,21 +16,105 @@ namespace {
 // Far above any file of points a person keeps; what lies beyond is refused before any parsing, so
 // that a single line of a gigabyte never reaches the readers.
 constexpr std::size_t kMaxImportBytes = 64u << 20;
+constexpr std::size_t kObjectLineFields = 8;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A number as the category's number texts read one: blanks around it, an optional sign, digits with
+// at most one "." among them, an optional exponent.
+bool isNumber(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  std::size_t at = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  bool digitOrMark = false;
+  bool mark = false;
+  for (; at < text.size() && (isDigit(text[at]) || (text[at] == '.' && !mark)); ++at) {
+    mark = mark || text[at] == '.';
+    digitOrMark = true;
+  }
+  if (!digitOrMark) return false;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    const std::size_t digits = at;
+    while (at < text.size() && isDigit(text[at])) ++at;
+    if (at == digits) return false;
+  }
+  return at == text.size();
+}
+
+// The line of `bytes` that begins at `start`, without its line break; `next` is where the line after it begins.
+std::string_view lineAt(std::string_view bytes, std::size_t start, std::size_t& next) {
+  if (start >= bytes.size()) {
+    next = bytes.size();
+    return {};
+  }
+  const std::size_t end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
+  if (bytes.substr(end).starts_with("\r\n")) {
+    next = end + 2;
+  } else {
+    next = std::min(end + 1, bytes.size());
+  }
+  return bytes.substr(start, end - start);
+}
+
+std::vector<std::string_view> commaFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  for (std::size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', start)) {
+    fields.push_back(line.substr(start, comma - start));
+    start = comma + 1;
+  }
+  fields.push_back(line.substr(start));
+  return fields;
+}
+
+bool hasNumberCoordinates(std::string_view line) {
+  const std::vector<std::string_view> fields = commaFields(line);
+  return fields.size() >= 4 && isNumber(fields[2]) && isNumber(fields[3]);
+}
+
+bool hasObjectLineFields(std::string_view line) { return commaFields(line).size() == kObjectLineFields; }
+
+// Where the first line of a table names its columns; nothing for a category file.
+std::optional<TableLayout> headerLayout(std::string_view bytes, KindChoice choice) {
+  std::size_t second = 0;
+  const std::string_view first = lineAt(bytes, 0, second);
+  if (hasNumberCoordinates(first)) return std::nullopt;
+  std::optional<TableLayout> layout = tableLayoutOf(bytes);
+  if (!layout || choice == KindChoice::Table) return layout;
+  std::size_t third = 0;
+  const bool onlyOneLine = second >= bytes.size();
+  if (hasObjectLineFields(first) && (onlyOneLine || hasObjectLineFields(lineAt(bytes, second, third)))) {
+    return std::nullopt;
+  }
+  return layout;
+}
 
 }  // namespace
 
-std::optional<ImportedCategory> importedCategory(const std::string& fileName, std::string_view bytes) {
+std::optional<ImportedCategory> importedCategory(const std::string& fileName, std::string_view bytes,
+                                                 KindChoice choice) {
+  if (choice == KindChoice::CategoryFile) return std::nullopt;
   const QString root = xmlRootName(bytes);
   const bool gpx = root == u"gpx";
   const bool kml = root == u"kml";
-  const std::optional<TableLayout> table = gpx || kml ? std::nullopt : tableLayoutOf(bytes);
+  const std::optional<TableLayout> table = gpx || kml ? std::nullopt : headerLayout(bytes, choice);
   if (!gpx && !kml && !table) return std::nullopt;
   if (bytes.size() > kMaxImportBytes) throw Failure(fillMessage(messages::kTooLargeToImport, fileName));
 
   if (gpx) return categoryOf(readGpx(bytes, fileName));
-  if (table) return categoryOf(readTable(bytes, *table));
+  if (table) {
+    ImportedCategory category = importTable(bytes, *table, fileName);
+    category.readAsTable = true;
+    return category;
+  }
   const KmlPlacemarks placemarks = readKml(bytes, fileName);
   ImportedCategory category = categoryOf(placemarks.points);
   category.skippedWithoutPoint = placemarks.withoutPoint;
   return category;
+}
+
+bool isOtherProgramsFile(std::string_view head) {
+  return !xmlRootName(head).isEmpty() || headerLayout(head, KindChoice::ByContent).has_value();
 }

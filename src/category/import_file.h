@@ -7,8 +7,26 @@
 
 #include "category/imported_object.h"
 
+// What the user's way of asking for a file says of its kind.
+enum class KindChoice {
+  // The category file's own filter: the file is read as a category file, whatever it holds.
+  CategoryFile,
+  // The table filter: a header line is taken as one also in a file shaped like a category file.
+  Table,
+  // Any other filter, or a file named on the command line: the content decides.
+  ByContent,
+};
+
 // The category read from a GPX file (root element "gpx"), a KML file (root element "kml") or a table
-// whose first line names a latitude and a longitude column, whatever the file's name; nothing for
-// any other content, which is a category file. Fails with a German message naming `fileName` when
-// such a file is too large to import or cannot be read.
-std::optional<ImportedCategory> importedCategory(const std::string& fileName, std::string_view bytes);
+// whose first line names a latitude and a longitude column, whatever the file's name; nothing for a
+// category file. A first line whose third and fourth fields are numbers is an object line, never a
+// header. Where the content decides, a file whose first two lines both have the eight fields of an
+// object line is a category file too: a category is never taken apart as a table on a guess. Fails
+// with a German message naming `fileName` when another program's file is too large to import or
+// cannot be read.
+std::optional<ImportedCategory> importedCategory(const std::string& fileName, std::string_view bytes,
+                                                 KindChoice choice);
+
+// Whether a file beginning with `head` would be read as another program's file where the content
+// decides: GPX, KML, any other XML, or a table.
+bool isOtherProgramsFile(std::string_view head);

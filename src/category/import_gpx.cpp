@@ -25,6 +25,7 @@ class GpxVisitor : public XmlVisitor {
       namespace_ = namespaceUri.toString();
       return;
     }
+    if (point_.depth > 0 && own_.start(namespaceUri, name, depth)) return;
     if (namespaceUri != namespace_) return;
     if (point_.depth > 0) {
       if (depth == point_.depth + 1) field_ = fieldOf(name);
@@ -39,27 +40,20 @@ class GpxVisitor : public XmlVisitor {
   }
 
   void end(int depth) override {
+    if (point_.depth == 0) return;
+    own_.end(depth);
     if (depth == point_.depth + 1) field_ = Field::None;
     if (depth != point_.depth) return;
     ImportedObject object = std::move(point_.object);
-    // A description of the shape of a German address is the address (as we write it ourselves);
-    // any other one is the comment where the point has no comment of its own.
-    ImportedObject address;
-    setAddress(address, point_.description.simplified());
-    if (!address.postcode.isEmpty()) {
-      object.street = address.street;
-      object.number = address.number;
-      object.postcode = address.postcode;
-      object.town = address.town;
-    }
-    object.comment = point_.comment;
-    if (point_.comment.isEmpty() && address.postcode.isEmpty()) object.comment = point_.description;
+    takeTexts(object, own_.take(), point_.comment, point_.description);
     (point_.isWaypoint ? waypoints_ : otherPoints_).push_back(std::move(object));
     point_ = OpenPoint{};
   }
 
   void text(QStringView text, int depth) override {
-    if (point_.depth == 0 || depth != point_.depth + 1) return;
+    if (point_.depth == 0) return;
+    own_.text(text, depth);
+    if (depth != point_.depth + 1) return;
     switch (field_) {
       case Field::Name:
         point_.object.name += text;
@@ -98,6 +92,7 @@ class GpxVisitor : public XmlVisitor {
   QString namespace_;
   std::vector<QString> path_;
   OpenPoint point_;
+  OwnFieldsReader own_;
   Field field_ = Field::None;
   std::vector<ImportedObject> waypoints_;
   std::vector<ImportedObject> otherPoints_;

@@ -8,6 +8,6 @@
 #include "category/imported_object.h"
 
 // The waypoints in file order; only when there are none, the route points and then the track points.
-// Name, comment ("cmt", else "desc") and position; a "desc" that has the shape of a German address
-// fills the address fields instead. Fails with a German message as readXml does.
+// Name, comment ("cmt"), position and the fields of our own extension element; "desc" as takeTexts
+// places it. Fails with a German message as readXml does.
 std::vector<ImportedObject> readGpx(std::string_view bytes, const std::string& fileName);

@@ -8,76 +8,89 @@
 
 namespace {
 
-enum class Field { None, Name, Description, Address, Coordinates };
+constexpr char kGxNamespace[] = "http://www.google.com/kml/ext/2.2";
+
+enum class Field { None, Name, Description, Address };
 
 struct OpenPlacemark {
   int depth = 0;
-  int pointDepth = 0;
   bool hasPoint = false;
   QString name;
   QString description;
   QString address;
-  QString coordinates;
+  std::optional<Position> point;
+  std::vector<std::optional<Position>> linePoints;
 };
 
-// "lon,lat[,alt]", the first tuple where there are several.
-std::optional<Position> pointPosition(const QString& coordinates) {
-  const QString tuple = coordinates.trimmed().section(QRegularExpression(R"(\s+)"), 0, 0);
-  const QStringList parts = tuple.split(',');
+// "lon,lat[,alt]".
+std::optional<Position> tuplePosition(QStringView tuple) {
+  const QList<QStringView> parts = tuple.split(u',');
   if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
-  return positionOf(parts[1], parts[0]);
+  return positionOf(parts[1].toString(), parts[0].toString());
+}
+
+QList<QStringView> tuplesOf(const QString& coordinates) {
+  static const QRegularExpression space(R"(\s+)");
+  return QStringView(coordinates).trimmed().split(space, Qt::SkipEmptyParts);
 }
 
 class KmlVisitor : public XmlVisitor {
  public:
   void start(QStringView namespaceUri, QStringView name, const QXmlStreamAttributes&, int depth) override {
+    path_.resize(static_cast<std::size_t>(depth - 1));
+    path_.push_back(kindOf(namespaceUri, name));
     if (depth == 1) {
       namespace_ = namespaceUri.toString();
       return;
     }
-    if (namespaceUri != namespace_) return;
     OpenPlacemark& mark = placemark_;
     if (mark.depth == 0) {
-      if (name == u"Placemark") {
+      if (path_.back() == u"Placemark") {
         mark = OpenPlacemark{};
         mark.depth = depth;
       }
       return;
     }
+    if (own_.start(namespaceUri, name, depth)) return;
     if (depth == mark.depth + 1) {
-      field_ = name == u"name"          ? Field::Name
-               : name == u"description" ? Field::Description
-               : name == u"address"     ? Field::Address
+      const QString& kind = path_.back();
+      field_ = kind == u"name"          ? Field::Name
+               : kind == u"description" ? Field::Description
+               : kind == u"address"     ? Field::Address
                                         : Field::None;
       fieldDepth_ = depth;
-      if (name == u"Point") mark.pointDepth = depth;
-    } else if (mark.pointDepth > 0 && depth == mark.pointDepth + 1 && name == u"coordinates") {
-      mark.hasPoint = true;
-      field_ = Field::Coordinates;
-      fieldDepth_ = depth;
     }
+    if (path_.back() == u"coordinates" || path_.back() == u"gx:coord") coordinates_.clear();
   }
 
   void end(int depth) override {
-    if (depth == fieldDepth_) field_ = Field::None;
     OpenPlacemark& mark = placemark_;
-    if (depth == mark.pointDepth) mark.pointDepth = 0;
-    if (depth != mark.depth) return;
-    if (mark.hasPoint) {
-      ImportedObject object;
-      object.name = mark.name;
-      object.comment = plainTextOf(mark.description);
-      object.position = pointPosition(mark.coordinates);
-      if (!mark.address.trimmed().isEmpty()) setAddress(object, mark.address.simplified());
-      result_.points.push_back(std::move(object));
-    } else {
-      ++result_.withoutPoint;
+    if (mark.depth == 0) return;
+    own_.end(depth);
+    if (depth == fieldDepth_) field_ = Field::None;
+    const QString& kind = path_[static_cast<std::size_t>(depth - 1)];
+    const QString& parent = path_[static_cast<std::size_t>(depth - 2)];
+    if (kind == u"coordinates" && parent == u"Point" && !mark.hasPoint) {
+      const QList<QStringView> tuples = tuplesOf(coordinates_);
+      mark.hasPoint = true;
+      mark.point = tuples.isEmpty() ? std::nullopt : tuplePosition(tuples.front());
+    } else if (kind == u"coordinates" && parent == u"LineString") {
+      for (const QStringView tuple : tuplesOf(coordinates_)) mark.linePoints.push_back(tuplePosition(tuple));
+    } else if (kind == u"gx:coord") {
+      // "lon lat [alt]", separated by blanks.
+      const QList<QStringView> parts = tuplesOf(coordinates_);
+      mark.linePoints.push_back(
+          parts.size() < 2 || parts.size() > 3 ? std::nullopt : positionOf(parts[1].toString(), parts[0].toString()));
     }
-    mark = OpenPlacemark{};
+    if (depth == mark.depth) finish();
   }
 
   // A description may hold markup as elements of its own; their text counts too.
   void text(QStringView text, int depth) override {
+    if (placemark_.depth == 0) return;
+    own_.text(text, depth);
+    const QString& kind = path_[static_cast<std::size_t>(depth - 1)];
+    if (kind == u"coordinates" || kind == u"gx:coord") coordinates_ += text;
     if (depth < fieldDepth_) return;
     switch (field_) {
       case Field::Name:
@@ -89,21 +102,67 @@ class KmlVisitor : public XmlVisitor {
       case Field::Address:
         placemark_.address += text;
         break;
-      case Field::Coordinates:
-        placemark_.coordinates += text;
-        break;
       case Field::None:
         break;
     }
   }
 
-  KmlPlacemarks result() { return std::move(result_); }
+  // Lines and tracks give their points only to a file without any point placemark, as GPX tracks do.
+  KmlPlacemarks result() {
+    if (result_.points.empty() && !linePoints_.empty()) {
+      result_.points = std::move(linePoints_);
+      result_.withoutPoint -= lineMarks_;
+    }
+    return std::move(result_);
+  }
 
  private:
+  // The element's KML name, "gx:" and the name for Google's extensions, "" for any other namespace.
+  QString kindOf(QStringView namespaceUri, QStringView name) const {
+    if (namespaceUri == namespace_) return name.toString();
+    if (namespaceUri == QLatin1StringView(kGxNamespace)) return "gx:" + name.toString();
+    return {};
+  }
+
+  void finish() {
+    OpenPlacemark& mark = placemark_;
+    ImportedObject object;
+    object.name = mark.name;
+    const OwnFields own = own_.take();
+    const QString description = plainTextOf(mark.description);
+    if (own.present) {
+      // Our own description is the comment as it stands, whatever markup it seems to hold.
+      const bool ours = mark.description.simplified() == own.comment.simplified();
+      takeTexts(object, own, ours ? own.comment : description, mark.address);
+    } else {
+      object.comment = description;
+      if (!mark.address.trimmed().isEmpty()) setAddress(object, mark.address.simplified());
+    }
+    if (mark.hasPoint) {
+      object.position = mark.point;
+      result_.points.push_back(std::move(object));
+    } else {
+      ++result_.withoutPoint;
+      if (!mark.linePoints.empty()) ++lineMarks_;
+      for (const std::optional<Position>& position : mark.linePoints) {
+        ImportedObject point;
+        point.name = object.name;
+        point.position = position;
+        linePoints_.push_back(std::move(point));
+      }
+    }
+    mark = OpenPlacemark{};
+  }
+
   QString namespace_;
+  std::vector<QString> path_;
   OpenPlacemark placemark_;
+  OwnFieldsReader own_;
   Field field_ = Field::None;
   int fieldDepth_ = 0;
+  QString coordinates_;
+  std::vector<ImportedObject> linePoints_;
+  std::size_t lineMarks_ = 0;
   KmlPlacemarks result_;
 };
 
@@ -152,7 +211,7 @@ QString plainTextOf(const QString& html) {
     }
   }
   plain += QStringView(text).mid(at);
-  return plain;
+  return plain.simplified();
 }
 
 KmlPlacemarks readKml(std::string_view bytes, const std::string& fileName) {

@@ -19,5 +19,5 @@ struct KmlPlacemarks {
 KmlPlacemarks readKml(std::string_view bytes, const std::string& fileName);
 
 // The text of an HTML description: tags dropped (those that break a line give a blank), the common
-// character references resolved.
+// character references resolved, white space collapsed as a browser shows it.
 QString plainTextOf(const QString& html);

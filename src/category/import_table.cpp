@@ -8,6 +8,8 @@
 
 #include "category/number_text.h"
 #include "category/pasted_coordinate.h"
+#include "text/failure.h"
+#include "text/messages.h"
 #include "text/windows1252.h"
 
 namespace {
@@ -21,11 +23,6 @@ std::string_view withoutMark(std::string_view bytes) {
   return bytes;
 }
 
-bool isUtf8(std::string_view bytes) {
-  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toUtf8() ==
-         QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-
 QString windows1252ToQString(std::string_view bytes) {
   QString text;
   text.reserve(static_cast<qsizetype>(bytes.size()));
@@ -36,11 +33,12 @@ QString windows1252ToQString(std::string_view bytes) {
   return text;
 }
 
-// A file's text: UTF-8 where the bytes are valid UTF-8 (a byte-order mark or not), else Windows-1252.
-QString decoded(std::string_view bytes) {
-  const bool marked = bytes.starts_with(kUtf8Mark);
+// A file's text, decided for the whole file: UTF-8 where every byte after a byte-order mark belongs to
+// a valid sequence, else Windows-1252; `undecodable` counts the bytes that made it so.
+QString decoded(std::string_view bytes, std::size_t& undecodable) {
   bytes = withoutMark(bytes);
-  if (marked || isUtf8(bytes)) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  undecodable = utf8Flaws(bytes).count;
+  if (undecodable == 0) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
   return windows1252ToQString(bytes);
 }
 
@@ -52,12 +50,17 @@ class RecordReader {
 
   bool atEnd() const { return at_ >= text_.size(); }
 
+  // The line where the last record's quote opened that the text never closes; 0 when all were closed.
+  qsizetype unclosedQuoteLine() const { return unclosedQuoteLine_; }
+
   QStringList next() {
     QStringList fields;
     QString field;
     bool quoted = false;
+    qsizetype quoteLine = 0;
     while (at_ < text_.size()) {
       const QChar c = text_[at_++];
+      if (c == u'\n' || (c == u'\r' && (at_ == text_.size() || text_[at_] != u'\n'))) ++line_;
       if (quoted) {
         if (c != u'"') {
           field += c;
@@ -67,19 +70,24 @@ class RecordReader {
         } else {
           quoted = false;
         }
-      } else if (c == u'"') {
+      } else if (c == u'"' && field.trimmed().isEmpty()) {  // inside a field a quote is a character
         quoted = true;
+        quoteLine = line_;
       } else if (c == delimiter_) {
         fields << field;
         field.clear();
       } else if (c == u'\r' || c == u'\n') {
-        if (c == u'\r' && at_ < text_.size() && text_[at_] == u'\n') ++at_;
+        if (c == u'\r' && at_ < text_.size() && text_[at_] == u'\n') {
+          ++at_;
+          ++line_;
+        }
         break;
       } else {
         field += c;
       }
     }
     fields << field;
+    if (quoted) unclosedQuoteLine_ = quoteLine;
     return fields;
   }
 
@@ -87,6 +95,8 @@ class RecordReader {
   const QString& text_;
   QChar delimiter_;
   qsizetype at_ = 0;
+  qsizetype line_ = 1;
+  qsizetype unclosedQuoteLine_ = 0;
 };
 
 int columnOf(const QStringList& header, std::initializer_list<const char16_t*> names) {
@@ -137,7 +147,8 @@ std::optional<TableLayout> tableLayoutOf(std::string_view bytes) {
   const std::string_view head = bytes.substr(0, std::min(bytes.size(), kMaxHeaderBytes));
   const auto lineEnd = head.find_first_of("\r\n");
   if (lineEnd == std::string_view::npos && head.size() < bytes.size()) return std::nullopt;
-  const QString header = decoded(head.substr(0, lineEnd));
+  std::size_t undecodable = 0;
+  const QString header = decoded(head.substr(0, lineEnd), undecodable);
   for (const char delimiter : {'\t', ';', ','}) {
     RecordReader reader(header, QChar(delimiter));
     if (auto layout = layoutOf(reader.next(), delimiter)) return layout;
@@ -145,13 +156,23 @@ std::optional<TableLayout> tableLayoutOf(std::string_view bytes) {
   return std::nullopt;
 }
 
-std::vector<ImportedObject> readTable(std::string_view bytes, const TableLayout& layout) {
-  const QString text = decoded(bytes);
+ImportedCategory importTable(std::string_view bytes, const TableLayout& layout, const std::string& fileName) {
+  std::size_t undecodable = 0;
+  const QString text = decoded(bytes, undecodable);
   RecordReader reader(text, QChar(layout.delimiter));
-  reader.next();  // the header
+  // A quote never closed would swallow the rest of the file into one record.
+  const auto next = [&] {
+    QStringList record = reader.next();
+    if (reader.unclosedQuoteLine() > 0) {
+      throw Failure(fillMessage(messages::kUnclosedQuote, fileName) + " (Zeile " +
+                    std::to_string(reader.unclosedQuoteLine()) + ")");
+    }
+    return record;
+  };
+  next();  // the header
   std::vector<ImportedObject> objects;
   while (!reader.atEnd()) {
-    const QStringList row = reader.next();
+    const QStringList row = next();
     if (std::all_of(row.begin(), row.end(), [](const QString& field) { return field.trimmed().isEmpty(); })) continue;
     ImportedObject object;
     object.name = cell(row, layout.name);
@@ -164,5 +185,7 @@ std::vector<ImportedObject> readTable(std::string_view bytes, const TableLayout&
     object.number = cell(row, layout.number);
     objects.push_back(std::move(object));
   }
-  return objects;
+  ImportedCategory category = categoryOf(objects);
+  category.undecodableBytes = undecodable;
+  return category;
 }

@@ -26,5 +26,7 @@ struct TableLayout {
 std::optional<TableLayout> tableLayoutOf(std::string_view bytes);
 
 // One object per row after the header; rows with no text at all are left out. UTF-8 with or without
-// a byte-order mark, else Windows-1252; quoted fields; decimal point or decimal comma.
-std::vector<ImportedObject> readTable(std::string_view bytes, const TableLayout& layout);
+// a byte-order mark where the whole file is valid UTF-8, else Windows-1252 (the count of invalid bytes
+// goes into the result); quoted fields; decimal point or decimal comma. A quote that is never closed
+// fails with a German message naming `fileName`.
+ImportedCategory importTable(std::string_view bytes, const TableLayout& layout, const std::string& fileName);

@@ -21,6 +21,18 @@ struct ImportedObject {
   QString town;
   QString street;
   QString number;
+  bool descriptionAppended = false;  // the file's description stands behind the comment
+};
+
+// The fields a Pinwerk export keeps in an element of its own beside the readable ones.
+struct OwnFields {
+  bool present = false;
+  bool hasComment = false;
+  QString comment;
+  QString postcode;
+  QString town;
+  QString street;
+  QString number;
 };
 
 // The object lines of the points read, and what the user is told about them afterwards.
@@ -29,7 +41,10 @@ struct ImportedCategory {
   std::size_t count = 0;
   std::vector<std::string> withReplacedCharacters;  // the objects' labels, Windows-1252
   std::vector<std::string> withoutPosition;
+  std::vector<std::string> withAppendedDescription;
+  std::size_t undecodableBytes = 0;     // of a file read as Windows-1252 because it is no valid UTF-8
   std::size_t skippedWithoutPoint = 0;  // KML placemarks of lines or areas, which have no one position
+  bool readAsTable = false;             // the first line was taken for the column names of a table
 };
 
 // A position from two decimal texts; nothing when either is no number or lies outside the globe.
@@ -40,9 +55,30 @@ std::optional<Position> positionOf(const QString& latitude, const QString& longi
 // and town; any other text goes whole into the street.
 void setAddress(ImportedObject& object, const QString& address);
 
+// The readable address as an export writes it: "Strasse Nr, PLZ Ort", as far as the fields hold it.
+QString addressText(const QString& street, const QString& number, const QString& postcode, const QString& town);
+
+// Keeps a file's description that repeats neither the object's comment nor its address: as the comment
+// where there is none, else behind it after "; ".
+void appendDescription(ImportedObject& object, const QString& description);
+
+// Gives a point read from a file its comment and address. Fields of our own come first, and a comment
+// or description that another program changed is kept behind them; without them a description of the
+// shape of a German address is the address, and any other one is kept as appendDescription keeps it.
+void takeTexts(ImportedObject& object, const OwnFields& own, const QString& comment, const QString& description);
+
+// The bytes that belong to no valid UTF-8 sequence (overlong forms and surrogates among them): how
+// many, and where the first stands.
+struct Utf8Flaws {
+  std::size_t count = 0;
+  std::size_t first = 0;
+};
+Utf8Flaws utf8Flaws(std::string_view bytes);
+
 // The lines as "Einfügen" would compose them from the decimal panel: commas turned into ";", the
 // coordinates as decimal-degree texts with "-" for west and south. Characters that Windows-1252
-// cannot hold become "?" and the object is named in the result.
+// cannot hold become "?" and the object is named in the result. Texts are put into composed form first, and
+// only runs of white space that hold a line break or another control character become one blank.
 ImportedCategory categoryOf(const std::vector<ImportedObject>& objects);
 
 // The text the user reads after an import.

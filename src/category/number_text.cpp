@@ -82,7 +82,7 @@ std::string nonFiniteText(long double value) {
 
 }  // namespace
 
-long double readNumber(std::string_view text) {
+std::optional<long double> numberValue(std::string_view text) {
   std::size_t at = 0;
   std::size_t end = text.size();
   while (at < end && text[at] == ' ') ++at;
@@ -109,7 +109,7 @@ long double readNumber(std::string_view text) {
       break;
     }
   }
-  if (!digitSeen && !markSeen) failNumber(text);
+  if (!digitSeen && !markSeen) return std::nullopt;
 
   if (at < end && (text[at] == 'E' || text[at] == 'e')) {
     normal += 'e';
@@ -117,15 +117,21 @@ long double readNumber(std::string_view text) {
     if (at < end && (text[at] == '+' || text[at] == '-')) normal += text[at++];
     const std::size_t exponentStart = at;
     while (at < end && isDigit(text[at])) normal += text[at++];
-    if (at == exponentStart) failNumber(text);
+    if (at == exponentStart) return std::nullopt;
   }
-  if (at != end) failNumber(text);
+  if (at != end) return std::nullopt;
 
   char* stop = nullptr;
   const long double value = strtold_l(normal.c_str(), &stop, cLocale());
   // Underflow gives the nearest value (zero or subnormal) and stands; overflow has no nearest value.
-  if (stop != normal.c_str() + normal.size() || std::isinf(value)) failNumber(text);
+  if (stop != normal.c_str() + normal.size() || std::isinf(value)) return std::nullopt;
   return value;
+}
+
+long double readNumber(std::string_view text) {
+  const auto value = numberValue(text);
+  if (!value) failNumber(text);
+  return *value;
 }
 
 std::optional<long double> readPlainDecimal(std::string_view text) {

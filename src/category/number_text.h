@@ -11,6 +11,9 @@
 // Anything else fails with "'%s' ist kein gültiger Gleitkommawert".
 long double readNumber(std::string_view text);
 
+// The value readNumber gives, or nothing where it would fail: a check that never fails.
+std::optional<long double> numberValue(std::string_view text);
+
 // A decimal number as GPX, KML and tables write it: blanks around it, an optional sign, digits with at
 // most one "." among them, no exponent, at most 64 characters. Nothing for any other text: a check
 // that never fails.

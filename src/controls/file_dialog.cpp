@@ -11,12 +11,14 @@
 bool FileDialog::execute() {
   const auto chosen = owner_.application().platform().runFileDialog(*this);
   if (!chosen) return false;
-  confirm(*chosen);
+  confirm(chosen->path);
+  chosenFilter_ = chosen->filter;
   return true;
 }
 
 void FileDialog::confirm(std::filesystem::path fileName) {
   fileName_ = std::move(fileName);
+  chosenFilter_.reset();
   std::error_code ignored;
   std::filesystem::current_path(fileName_.parent_path(), ignored);
 }

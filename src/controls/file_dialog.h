@@ -1,10 +1,19 @@
 // A common file dialog as the window holds it: its filter, default extension and file name.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class Form;
+
+// A file confirmed in a dialog: its full path, and the filter that was chosen when it was confirmed
+// (the index of its pair in the dialog's filter), where the platform knows it.
+struct ChosenFile {
+  std::filesystem::path path;
+  std::optional<std::size_t> filter;
+};
 
 class FileDialog {
  public:
@@ -23,12 +32,14 @@ class FileDialog {
   // system's own name, byte for byte: no code page stands between the dialog and the file.
   const std::filesystem::path& fileName() const { return fileName_; }
   void setFileName(std::filesystem::path fileName) { fileName_ = std::move(fileName); }
+  // The filter chosen with the last confirmed file; nothing for a file named without the dialog.
+  std::optional<std::size_t> chosenFilter() const { return chosenFilter_; }
 
   // Shows the dialog modally. On confirmation the file name becomes the chosen file's full path and
   // the process's current folder becomes that file's folder; on cancel nothing changes.
   bool execute();
-  // As if the user had confirmed this file in the dialog: the file name becomes it and the process's
-  // current folder becomes its folder.
+  // As if the user had confirmed this file in the dialog, with no filter chosen: the file name
+  // becomes it and the process's current folder becomes its folder.
   void confirm(std::filesystem::path fileName);
 
  private:
@@ -37,4 +48,5 @@ class FileDialog {
   std::string filter_;
   std::string defaultExtension_;
   std::filesystem::path fileName_;
+  std::optional<std::size_t> chosenFilter_;
 };

@@ -69,6 +69,15 @@ void Form::close() {
   });
 }
 
+void Form::addShortcut(std::string keys, std::function<void()> onPress) {
+  shortcuts_.push_back({std::move(keys), std::move(onPress)});
+}
+
+void Form::pressShortcut(std::size_t index) {
+  if (closed_ || index >= shortcuts_.size()) return;
+  application_.dispatch([&] { shortcuts_[index].OnPress(); });
+}
+
 void Form::show() {
   setVisible(true);
   notify(Change::Shown);

@@ -32,6 +32,16 @@ class Form : public Container {
   // Looks a control up by its name, anywhere in the window; nullptr when there is none.
   Control* findControl(const std::string& name) const;
 
+  // A key combination that the whole window answers wherever its focus is, written as "Ctrl+Shift+S".
+  struct Shortcut {
+    std::string keys;
+    std::function<void()> OnPress;
+  };
+  void addShortcut(std::string keys, std::function<void()> onPress);
+  const std::vector<Shortcut>& shortcuts() const { return shortcuts_; }
+  // The user pressed the window's shortcut of this index: its handler runs as one window event.
+  void pressShortcut(std::size_t index);
+
   // Runs with `canClose` true on entry; setting it false keeps the window open.
   std::function<void(bool& canClose)> OnCloseQuery;
 
@@ -52,4 +62,5 @@ class Form : public Container {
   bool scrollsPage_ = false;
   Control* focused_ = nullptr;
   bool closed_ = false;
+  std::vector<Shortcut> shortcuts_;
 };

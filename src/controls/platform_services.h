@@ -6,21 +6,24 @@
 #include <string>
 
 class FileDialog;
+struct ChosenFile;
 
 class PlatformServices {
  public:
   virtual ~PlatformServices() = default;
 
-  // Shows the dialog modally: the full path of the confirmed file, or nothing on cancel.
-  virtual std::optional<std::filesystem::path> runFileDialog(const FileDialog& dialog) = 0;
+  // Shows the dialog modally: the confirmed file with the filter chosen for it, or nothing on cancel.
+  virtual std::optional<ChosenFile> runFileDialog(const FileDialog& dialog) = 0;
 
   // The failure report's message box: caption, stop icon, one OK button; returns after OK.
   virtual void showFailure(const std::string& title, const std::string& text) = 0;
 
   // A message box that tells something: caption, information icon, one OK button; returns after OK.
   virtual void showMessage(const std::string& title, const std::string& text) = 0;
+  // The button that Enter presses in a question.
+  enum class DefaultAnswer { Yes, No };
   // A question with the buttons "Ja" and "Nein", captioned with the application title; true for "Ja".
-  virtual bool askYesNo(const std::string& title, const std::string& question) = 0;
+  virtual bool askYesNo(const std::string& title, const std::string& question, DefaultAnswer defaultAnswer) = 0;
 
   // Asks the desktop to open the address in the default browser; the outcome is not examined.
   virtual void openWebAddress(const std::string& address) = 0;

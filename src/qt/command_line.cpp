@@ -11,7 +11,9 @@
 
 namespace {
 
-QString usageLine(const QString& program) { return QString("Aufruf: %1 [OPTION] [DATEI]\n").arg(program); }
+QString usageLine(const QString& program) {
+  return QString("Aufruf: %1 [OPTION] [DATEI]\n       %1 --output ZIEL DATEI\n").arg(program);
+}
 
 QString helpText(const QString& program) {
   return usageLine(program) +
@@ -21,9 +23,20 @@ QString helpText(const QString& program) {
              "\n"
              "Mit DATEI öffnet Pinwerk diese Kategorie-Datei, wie es „Öffnen“ tut.\n"
              "\n"
+             "Mit --output ZIEL liest Pinwerk DATEI ohne Fenster, wie „Öffnen“ es tut (eine\n"
+             "Kategorie-Datei mit ihrem Symbol, GPX, KML oder eine Tabelle mit Kopfzeile), und\n"
+             "schreibt sie nach ZIEL, wie „Speichern“ es tut: endet ZIEL auf .gpx oder .kml, als\n"
+             "GPX- oder KML-Datei, sonst als Kategorie-Datei mit ihrem Symbol daneben. Der Bericht\n"
+             "über das Gelesene steht auf der Standardfehlerausgabe. Eine Datei, die keine\n"
+             "Kategorie-Datei ist, ersetzt Pinwerk dabei nicht.\n"
+             "\n"
              "Optionen:\n"
-             "  -h, --help     diese Hilfe zeigen und beenden\n"
-             "  -v, --version  die Version zeigen und beenden\n");
+             "  -h, --help          diese Hilfe zeigen und beenden\n"
+             "  -v, --version       die Version zeigen und beenden\n"
+             "      --output ZIEL   DATEI ohne Fenster nach ZIEL umwandeln\n"
+             "\n"
+             "Rückgabewert: 0 bei Erfolg, 1 wenn beim Umwandeln Lesen oder Schreiben scheitert,\n"
+             "2 bei einem falschen Aufruf.\n");
 }
 
 CommandLine misuse(const QString& program, const QString& complaint) {
@@ -43,8 +56,10 @@ CommandLine readCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
   const QCommandLineOption help(QStringList{"h", "help"});
   const QCommandLineOption version(QStringList{"v", "version"});
+  const QCommandLineOption output(QStringList{"output"}, QString(), "ZIEL");
   parser.addOption(help);
   parser.addOption(version);
+  parser.addOption(output);
   if (!parser.parse(arguments)) {
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.isEmpty()) return misuse(program, QString::fromUtf8("ungültiger Aufruf"));
@@ -61,8 +76,16 @@ CommandLine readCommandLine(const QStringList& arguments) {
     answer.text = QString("Pinwerk %1\n").arg(PINWERK_VERSION);
   } else if (parser.positionalArguments().size() > 1) {
     return misuse(program, QString("zu viele Argumente"));
+  } else if (parser.isSet(output) && parser.positionalArguments().isEmpty()) {
+    return misuse(program, QString::fromUtf8("--output ZIEL braucht eine DATEI, die umgewandelt wird"));
+  } else if (parser.isSet(output) && parser.value(output).isEmpty()) {
+    return misuse(program, QString::fromUtf8("das ZIEL von --output ist leer"));
   } else if (parser.positionalArguments().size() == 1) {
     answer.file = parser.positionalArguments().first();
+    if (parser.isSet(output)) {
+      answer.action = CommandLine::Action::Convert;
+      answer.output = parser.value(output);
+    }
   }
   return answer;
 }

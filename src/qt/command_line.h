@@ -1,4 +1,4 @@
-// The program's command line: an optional category file, --help and --version, answered in German.
+// The program's command line: an optional category file, a conversion, --help and --version, answered in German.
 #pragma once
 
 #include <QString>
@@ -13,9 +13,11 @@ struct CommandLine {
     Help,     // `text` to standard output, exit 0
     Version,  // `text` to standard output, exit 0
     Misuse,   // `text` to standard error, exit 2
+    Convert,  // read `file` and write `output`, with no window
   };
   Action action = Action::Run;
   std::optional<QString> file;
+  QString output;
   QString text;
 };
 

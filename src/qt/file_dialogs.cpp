@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/file_dialog.h"
 #include "qt/qt_text.h"
@@ -95,11 +96,12 @@ void addPicturePreview(QFileDialog& dialog) {
 
 }  // namespace
 
-QString runQtFileDialog(QWidget* owner, const FileDialog& model) {
+QString runQtFileDialog(QWidget* owner, const FileDialog& model, std::size_t* chosenFilter) {
   QFileDialog dialog(owner);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setDirectory(QDir::current());
-  dialog.setNameFilters(qtNameFilters(toQString(model.filter())));
+  const QStringList nameFilters = qtNameFilters(toQString(model.filter()));
+  dialog.setNameFilters(nameFilters);
   switch (model.kind()) {
     case FileDialog::Kind::Open:
       // A typed name of a file that does not exist is taken; reading it then fails with a message.
@@ -123,5 +125,8 @@ QString runQtFileDialog(QWidget* owner, const FileDialog& model) {
   }
   if (!model.fileName().empty()) dialog.selectFile(toQtPath(model.fileName()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  if (chosenFilter != nullptr) {
+    *chosenFilter = static_cast<std::size_t>(std::max<qsizetype>(0, nameFilters.indexOf(dialog.selectedNameFilter())));
+  }
   return QDir::cleanPath(QDir::current().absoluteFilePath(dialog.selectedFiles().first()));
 }

@@ -3,13 +3,15 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <filesystem>
 
 class FileDialog;
 class QWidget;
 
-// Shows the dialog modally; the chosen file's absolute path, or the empty string on cancel.
-QString runQtFileDialog(QWidget* owner, const FileDialog& dialog);
+// Shows the dialog modally; the chosen file's absolute path, or the empty string on cancel. On
+// confirmation `chosenFilter`, where given, receives the index of the filter chosen in the dialog.
+QString runQtFileDialog(QWidget* owner, const FileDialog& dialog, std::size_t* chosenFilter = nullptr);
 
 // A path of the file system as Qt spells it, and back: the system's own bytes both ways.
 QString toQtPath(const std::filesystem::path& path);

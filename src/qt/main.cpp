@@ -3,6 +3,7 @@
 
 #include "controls/application.h"
 #include "qt/command_line.h"
+#include "qt/conversion.h"
 #include "qt/program_end.h"
 #include "qt/qt_looks.h"
 #include "qt/qt_platform.h"
@@ -14,10 +15,12 @@
 #include "shell/recovery.h"
 
 int main(int argc, char* argv[]) {
-  // Read before Qt starts, so that --help and --version answer without a display.
+  // Read before Qt starts, so that --help, --version and a conversion need no display.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const CommandLine commandLine = readCommandLine(arguments);
+  if (commandLine.action == CommandLine::Action::Convert)
+    return convertWithoutWindow(*commandLine.file, commandLine.output);
   if (commandLine.action != CommandLine::Action::Run) return answerWithoutWindow(commandLine);
 
   QApplication qtApplication(argc, argv);

@@ -11,10 +11,11 @@
 #include "qt/file_dialogs.h"
 #include "qt/qt_text.h"
 
-std::optional<std::filesystem::path> QtPlatform::runFileDialog(const FileDialog& dialog) {
-  const QString chosen = runQtFileDialog(owner_, dialog);
+std::optional<ChosenFile> QtPlatform::runFileDialog(const FileDialog& dialog) {
+  std::size_t filter = 0;
+  const QString chosen = runQtFileDialog(owner_, dialog, &filter);
   if (chosen.isEmpty()) return std::nullopt;
-  return fromQtPath(chosen);
+  return ChosenFile{fromQtPath(chosen), filter};
 }
 
 void QtPlatform::showFailure(const std::string& title, const std::string& text) {
@@ -29,10 +30,10 @@ void QtPlatform::showMessage(const std::string& title, const std::string& text) 
   box.exec();
 }
 
-bool QtPlatform::askYesNo(const std::string& title, const std::string& question) {
+bool QtPlatform::askYesNo(const std::string& title, const std::string& question, DefaultAnswer defaultAnswer) {
   QMessageBox box(QMessageBox::Question, toQString(title), toQString(question), QMessageBox::Yes | QMessageBox::No,
                   owner_);
-  box.setDefaultButton(QMessageBox::Yes);
+  box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
   box.setWindowModality(Qt::ApplicationModal);
   return box.exec() == QMessageBox::Yes;
 }

@@ -1,6 +1,7 @@
 // The platform's services on Qt: file dialogs, the failure message box, the browser and the clipboard.
 #pragma once
 
+#include "controls/file_dialog.h"
 #include "controls/platform_services.h"
 
 class QWidget;
@@ -10,10 +11,10 @@ class QtPlatform : public PlatformServices {
   // The window that owns the dialogs and message boxes, once it exists.
   void setOwner(QWidget* owner) { owner_ = owner; }
 
-  std::optional<std::filesystem::path> runFileDialog(const FileDialog& dialog) override;
+  std::optional<ChosenFile> runFileDialog(const FileDialog& dialog) override;
   void showFailure(const std::string& title, const std::string& text) override;
   void showMessage(const std::string& title, const std::string& text) override;
-  bool askYesNo(const std::string& title, const std::string& question) override;
+  bool askYesNo(const std::string& title, const std::string& question, DefaultAnswer defaultAnswer) override;
   void openWebAddress(const std::string& address) override;
   std::optional<std::string> clipboardText() override;
   void setClipboardText(const std::string& text) override;

@@ -342,6 +342,12 @@ WindowView::WindowView(Form& form) : form_(form), window_(new ModelWindow(form))
     // Where no window manager offers Alt+F4, the window offers it itself.
     auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), window_);
     QObject::connect(altF4, &QShortcut::activated, window_, [&form] { form.close(); });
+    for (std::size_t i = 0; i < form.shortcuts().size(); ++i) {
+      const QKeySequence keys =
+          QKeySequence::fromString(toQString(form.shortcuts()[i].keys), QKeySequence::PortableText);
+      auto* shortcut = new QShortcut(keys, window_);
+      QObject::connect(shortcut, &QShortcut::activated, window_, [&form, i] { form.pressShortcut(i); });
+    }
   } else {
     window_->resize(bounds.width, bounds.height);
   }

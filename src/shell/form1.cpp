@@ -253,4 +253,5 @@ void TForm1::wireEvents() {
   }
   KoordinatenPopup.OnPopup = [this] { KoordinatenPopupPopup(KoordinatenPopup); };
   KarteZeigenItem.OnClick = [this] { KarteZeigenItemClick(KarteZeigenItem); };
+  addShortcut("Ctrl+Shift+S", [this] { SpeichernUnterShortcut(*this); });
 }

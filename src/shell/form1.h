@@ -114,6 +114,12 @@ class TForm1 : public Form {
   FileDialog OpenDialog;
   FileDialog SaveDialog;
   FileDialog Symbol_laden;
+  // Filters of OpenDialog by their place in its list: the category file's own, and the table's.
+  static constexpr std::size_t kCategoryFileFilter = 0;
+  static constexpr std::size_t kTableFilter = 3;
+  // The file the category was last imported from; empty after opening a category file. Saving
+  // asks before it replaces that file.
+  std::filesystem::path importSource;
 
   // The context menu of the three coordinate panels.
   MenuItem KarteZeigenItem;
@@ -134,6 +140,8 @@ class TForm1 : public Form {
   void aendernBtnClick(Control& Sender);
   void loeschenBtnClick(Control& Sender);
   void speichernBtnClick(Control& Sender);
+  // Ctrl+Shift+S: the save dialog also while "Speichern" is disabled, to export or to save elsewhere.
+  void SpeichernUnterShortcut(Control& Sender);
   void ladenBtnClick(Control& Sender);
   void BitBtn1Click(Control& Sender);
   void Image1Click(Control& Sender);

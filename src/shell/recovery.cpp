@@ -71,7 +71,8 @@ std::filesystem::path recoveryStateFolder() {
 void startRecovery(TForm1& form, const std::filesystem::path& stateFolder) {
   if (std::optional<LeftJournal> left = LeftJournal::findNewest(stateFolder)) {
     Application& application = form.application();
-    if (application.platform().askYesNo(application.title(), question(left->state().name))) {
+    if (application.platform().askYesNo(application.title(), question(left->state().name),
+                                        PlatformServices::DefaultAnswer::Yes)) {
       bool shown = false;
       application.dispatch([&] {
         showRecovered(form, *left);

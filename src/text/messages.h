@@ -25,6 +25,17 @@ inline constexpr Literal kOwnEntities{"Datei %s wird nicht gelesen: sie vereinba
 inline constexpr Literal kNestedTooDeeply{"Datei %s wird nicht gelesen: sie ist zu tief verschachtelt"};
 // Followed by the line and column where the reader stopped.
 inline constexpr Literal kNotXml{"Datei %s ist keine gültige XML-Datei"};
+inline constexpr Literal kReadAsTable{
+    "Die Datei wurde als Tabelle gelesen: ihre erste Zeile nennt die Spalten. Sie ist keine Kategorie-Datei."};
+// Asked before saving over a file that is not a category file; "Nein" goes back to the save dialog.
+inline constexpr Literal kReplaceOtherFile{
+    "Datei %s ist keine Kategorie-Datei.\n\nSoll sie ersetzt werden? Was sie jetzt enthält, geht dabei verloren."};
+// Followed by the count of bytes and the line of the first one.
+inline constexpr Literal kNotUtf8{"Datei %s ist keine gültige UTF-8-Datei"};
+// Followed by the line where the quote opens.
+inline constexpr Literal kUnclosedQuote{"Datei %s wird nicht gelesen: ein Anführungszeichen wird nie geschlossen"};
+inline constexpr Literal kReadAsWindows1252{
+    "Die Datei ist kein gültiges UTF-8 (ungültige Bytes: %s) und wurde als Windows-1252 gelesen."};
 inline constexpr Literal kCannotRecover{"Die ungespeicherten Änderungen können nicht wiederhergestellt werden"};
 
 }  // namespace messages

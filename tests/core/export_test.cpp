@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "category/category_files.h"
 #include "support/german_text.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
@@ -12,6 +15,13 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string fixture(const std::string& name) {
+  std::ifstream file(fs::path(PINWERK_TEST_DATA) / "import" / name, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
 
 class Export : public ::testing::Test {
  protected:
@@ -38,11 +48,12 @@ class Export : public ::testing::Test {
   }
 };
 
-TEST_F(Export, GpxHoldsNameCommentPositionAndAddress) {
+TEST_F(Export, GpxHoldsNameCommentPositionAndAddressReadableAndInOurOwnElement) {
   save("Ausflug.gpx");
   EXPECT_EQ(folder.read("Ausflug.gpx"),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\" version=\"1.1\" creator=\"Pinwerk\">\n"
+            "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\" xmlns:pinwerk=\"https://www.pinwerk.example/xmlns/1\" "
+            "version=\"1.1\" creator=\"Pinwerk\">\n"
             "  <metadata>\n"
             "    <name>Ausflug</name>\n"
             "  </metadata>\n"
@@ -55,20 +66,34 @@ TEST_F(Export, GpxHoldsNameCommentPositionAndAddress) {
             "    <cmt>Antike &amp; &lt;Orient&gt;</cmt>\n"
             "    <desc>Bodestra\xC3\x9F"
             "e 1, 10178 Berlin</desc>\n"
+            "    <extensions>\n"
+            "      <pinwerk:Objekt>\n"
+            "        <pinwerk:Strasse>Bodestra\xC3\x9F"
+            "e</pinwerk:Strasse>\n"
+            "        <pinwerk:Nr>1</pinwerk:Nr>\n"
+            "        <pinwerk:PLZ>10178</pinwerk:PLZ>\n"
+            "        <pinwerk:Ort>Berlin</pinwerk:Ort>\n"
+            "      </pinwerk:Objekt>\n"
+            "    </extensions>\n"
             "  </wpt>\n"
             "</gpx>\n");
 }
 
-TEST_F(Export, KmlHoldsNameAddressDescriptionAndPoint) {
+TEST_F(Export, KmlHoldsNameAddressDescriptionOurOwnElementAndPoint) {
   save("Ausflug.KML");
   EXPECT_EQ(folder.read("Ausflug.KML"),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<kml xmlns=\"http://www.opengis.net/kml/2.2\">\n"
+            "<kml xmlns=\"http://www.opengis.net/kml/2.2\" xmlns:pinwerk=\"https://www.pinwerk.example/xmlns/1\">\n"
             "  <Document>\n"
             "    <name>Ausflug</name>\n"
             "    <Placemark>\n"
             "      <name>Turm</name>\n"
             "      <description>Aussicht; oben</description>\n"
+            "      <ExtendedData>\n"
+            "        <pinwerk:Objekt>\n"
+            "          <pinwerk:Kommentar>Aussicht; oben</pinwerk:Kommentar>\n"
+            "        </pinwerk:Objekt>\n"
+            "      </ExtendedData>\n"
             "      <Point>\n"
             "        <coordinates>13.40495,52.52</coordinates>\n"
             "      </Point>\n"
@@ -78,6 +103,16 @@ TEST_F(Export, KmlHoldsNameAddressDescriptionAndPoint) {
             "      <address>Bodestra\xC3\x9F"
             "e 1, 10178 Berlin</address>\n"
             "      <description>Antike &amp; &lt;Orient&gt;</description>\n"
+            "      <ExtendedData>\n"
+            "        <pinwerk:Objekt>\n"
+            "          <pinwerk:Kommentar>Antike &amp; &lt;Orient&gt;</pinwerk:Kommentar>\n"
+            "          <pinwerk:Strasse>Bodestra\xC3\x9F"
+            "e</pinwerk:Strasse>\n"
+            "          <pinwerk:Nr>1</pinwerk:Nr>\n"
+            "          <pinwerk:PLZ>10178</pinwerk:PLZ>\n"
+            "          <pinwerk:Ort>Berlin</pinwerk:Ort>\n"
+            "        </pinwerk:Objekt>\n"
+            "      </ExtendedData>\n"
             "      <Point>\n"
             "        <coordinates>-0.5,-12.25</coordinates>\n"
             "      </Point>\n"
@@ -116,6 +151,60 @@ TEST_F(Export, AnExportThatCannotBeWrittenFailsAndKeepsTheModifiedState) {
   EXPECT_EQ(platform.failures[0], "Datei " + folder.file("Ordner.kml") + " kann nicht erstellt werden.");
   EXPECT_TRUE(form.speichernBtn.enabled());
   EXPECT_TRUE(platform.messages.empty());
+}
+
+// German, Portuguese, British, Austrian and Swiss addresses, comments with markup, blanks, a tab and
+// characters of Windows-1252 beyond Latin-1: through GPX and through KML every object comes back as
+// it was, byte for byte.
+TEST(RoundTrip, GpxAndKmlGiveBackEveryObjectAsItWas) {
+  const std::string category = fixture("round_trip.csv");
+  for (const char* name : {"Runde.gpx", "Runde.kml"}) {
+    SCOPED_TRACE(name);
+    TempFolder folder;
+    folder.write("Runde.csv", category);
+    TestWindow there;
+    there.platform.answerNextDialog(folder.file("Runde.csv"));
+    there.form.ladenBtn.click();
+    there.platform.answerNextDialog(folder.file(name));
+    KategorieSpeichern(there.form);
+    ASSERT_TRUE(there.platform.failures.empty());
+
+    TestWindow back;
+    back.platform.answerNextDialog(folder.file(name));
+    back.form.ladenBtn.click();
+    ASSERT_TRUE(back.platform.failures.empty());
+    EXPECT_EQ(back.form.Memo.lines().text(), category);
+    EXPECT_EQ(back.platform.messages.back().text,
+              de("8 Objekte gelesen.\n\nIn keinem Objekt mussten Zeichen ersetzt werden."));
+  }
+}
+
+// Longitude 180 is the meridian GPX writes as -180; a coordinate with an exponent is the number it reads as.
+TEST(RoundTrip, Longitude180AndExponentsAreExportedAsTheirNumbers) {
+  TempFolder folder;
+  folder.write("Rand.csv", "Datumsgrenze,,180,0,,,,\r\nHoch,,1e1,-2.5E-1,,,,\r\nWest,,-1e1,5,,,,\r\n");
+  TestWindow window;
+  window.platform.answerNextDialog(folder.file("Rand.csv"));
+  window.form.ladenBtn.click();
+  for (const char* name : {"Rand.gpx", "Rand.kml"}) {
+    window.platform.answerNextDialog(folder.file(name));
+    KategorieSpeichern(window.form);
+  }
+  const std::string gpx = folder.read("Rand.gpx");
+  EXPECT_NE(gpx.find("<wpt lat=\"0\" lon=\"-180\">"), std::string::npos) << gpx;
+  EXPECT_NE(gpx.find("<wpt lat=\"-0.25\" lon=\"10\">"), std::string::npos) << gpx;
+  EXPECT_NE(gpx.find("<wpt lat=\"5\" lon=\"-10\">"), std::string::npos) << gpx;
+  const std::string kml = folder.read("Rand.kml");
+  EXPECT_NE(kml.find("<coordinates>-180,0</coordinates>"), std::string::npos) << kml;
+  EXPECT_NE(kml.find("<coordinates>10,-0.25</coordinates>"), std::string::npos) << kml;
+  EXPECT_NE(kml.find("<coordinates>-10,5</coordinates>"), std::string::npos) << kml;
+
+  for (const char* name : {"Rand.gpx", "Rand.kml"}) {
+    TestWindow back;
+    back.platform.answerNextDialog(folder.file(name));
+    back.form.ladenBtn.click();
+    EXPECT_EQ(back.form.Memo.lines().text(), "Datumsgrenze,,-180,0,,,,\r\nHoch,,10,-0.25,,,,\r\nWest,,-10,5,,,,\r\n");
+  }
 }
 
 }  // namespace

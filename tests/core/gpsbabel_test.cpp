@@ -1,5 +1,5 @@
-// A real client of the export and a real source for the import: GPSBabel reads what we write, and what
-// it writes opens as the same objects.
+// Real clients of the export and a real source for the import: GPSBabel reads what we write, and what
+// it writes opens as the same objects; xmllint finds our GPX valid against the GPX 1.1 schema.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -132,6 +135,28 @@ TEST_F(Gpsbabel, ItsGpxAndKmlOpenAsTheSameObjects) {
                                                  "Opernhaus,Sydney; am Hafen,151.21529,-33.85678,,,,\r\n"
                                                  "Freiheitsstatue,Liberty Island,-74.0445,40.68925,,,,\r\n"
                                                  "Café Müller,Kuchen & Kaffee,-0.5,-12.25,,,,\r\n"));
+}
+
+TEST(GpxSchema, OurGpxIsValidGpx11WithItsOwnElementsAndLongitude180) {
+  ASSERT_EQ(std::system("xmllint --version >/dev/null 2>&1"), 0)
+      << "xmllint is missing: scripts/install-deps.sh installs it";
+  std::ifstream file(std::filesystem::path(PINWERK_TEST_DATA) / "import" / "round_trip.csv", std::ios::binary);
+  std::ostringstream category;
+  category << file.rdbuf() << "Datumsgrenze,,180,-90,,,,\r\n";
+  TempFolder folder;
+  folder.write("Alle.csv", category.str());
+  TestWindow window;
+  window.platform.answerNextDialog(folder.file("Alle.csv"));
+  window.form.ladenBtn.click();
+  window.platform.answerNextDialog(folder.file("Alle.gpx"));
+  KategorieSpeichern(window.form);
+  ASSERT_TRUE(window.platform.failures.empty());
+
+  QProcess xmllint;
+  xmllint.start("xmllint", {"--noout", "--schema", QString(PINWERK_TEST_DATA) + "/schema/gpx11.xsd",
+                            QString::fromStdString(folder.file("Alle.gpx"))});
+  ASSERT_TRUE(xmllint.waitForFinished(30000));
+  EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/german_text.h"
@@ -46,15 +48,22 @@ struct ImportCase {
 
 TEST_F(Import, EachKindGivesTheObjectLinesTheDecimalPanelWouldCompose) {
   const ImportCase cases[] = {
-      // GPX 1.0: "cmt" is the comment, "desc" only where there is no "cmt".
+      // GPX 1.0: "cmt" is the comment; a "desc" of its own stands behind it, or is the comment.
       {"gpx10_waypoints.gpx",
-       "Fernsehturm,Aussicht; oben,13.40495,52.52000,,,,\r\n"
+       "Fernsehturm,Aussicht; oben; nicht der Kommentar,13.40495,52.52000,,,,\r\n"
        "Opera House,nur eine Beschreibung,151.21529,-33.85678,,,,\r\n"},
       // GPX 1.1: a "desc" of the German address shape is the address; extensions are not read.
       {"gpx11_address.gpx",
        "Pergamonmuseum; Eingang,Museumsinsel,13.39852,52.52183,10178,Berlin,Bodestraße,1-3\r\n"
        "Liberty,Liberty Island; New York,-74.04450,40.68924,,,,\r\n"
        "Brücke,Stahl,7.135,51.16055,42659,Solingen,,\r\n"},
+      // Our own fields first; then a "desc" that repeats the comment adds nothing, one of an address's
+      // shape (four-digit postcodes too) is the address, and any other one is kept behind the comment.
+      {"gpx_description_kept.gpx",
+       "Stephansdom,Dom,16.37347,48.20849,1010,Wien,Stephansplatz,1\r\n"
+       "MASP,Museum; Avenida Paulista 1578; São Paulo,-46.65571,-23.5614,,,,\r\n"
+       "Big Ben,Uhr,-0.12458,51.50073,,,,\r\n"
+       "Bundeshaus,Parlament; Bundesplatz 3; 3005 Bern,7.44412,46.94657,3005,Bern,,\r\n"},
       // Without waypoints the track and route points, in file order.
       {"gpx_route_and_track.gpx", "T1,,8.5,47.1,,,,\r\n,,8.6,47.2,,,,\r\nR1,Start,11.5,48.1,,,,\r\n"},
       {"gpx_waypoints_win_over_track.gpx", "Marienplatz,,11.57612,48.13715,,,,\r\n"},
@@ -66,6 +75,18 @@ TEST_F(Import, EachKindGivesTheObjectLinesTheDecimalPanelWouldCompose) {
        "Alexanderplatz,,13.41305,52.52192,,,,\r\n"
        "Pergamonmuseum,Antike & Orient Di–So,13.39852,52.52183,10178,Berlin,Bodestraße,1\r\n"
        "Gedächtniskirche,Turm; alt,13.33509,52.50466,,,Breitscheidplatz; Berlin,\r\n"},
+      // In KML our own comment too; a description and an address that another program changed are kept.
+      {"kml_description_changed.kml",
+       "Stephansdom,Dom; Dom mit Turm; Stephansplatz 3; 1010 Wien,16.37347,48.20849,1010,Wien,Stephansplatz,1\r\n"},
+      // Without any point placemark, the points of lines and tracks, named after their placemark.
+      {"kml_lines_and_tracks.kml",
+       "Weg,,13.1,52.1,,,,\r\nWeg,,13.2,52.2,,,,\r\nWeg,,13.3,52.3,,,,\r\nSpur,,8.5,47.1,,,,\r\nSpur,,8.6,47.2,,,,"
+       "\r\n"},
+      // The point of a multi-geometry; then lines are not taken.
+      {"kml_multigeometry.kml", "Brücke mit Weg,zwei Teile,9.15,48.15,,,,\r\n"},
+      // Decomposed umlauts are composed; a file that is UTF-8 but for one byte is Windows-1252 whole.
+      {"decomposed.csv", "München,,11.57612,48.13715,,München,,\r\n"},
+      {"utf8_but_one_byte.csv", "KÃ¶ln,,6.95828,50.94127,,,,\r\nCafé,,11.5,48.1,,,,\r\n"},
       // UTF-8 with a byte-order mark, English names, quoted commas, an empty row left out.
       {"english_bom_quoted.csv",
        "Müller; Bäckerei,Brot; Brötchen,11.57612,48.13715,80331,München,Marienplatz,\r\n"
@@ -153,6 +174,26 @@ TEST_F(Import, TheReportNamesTheObjectsWithReplacedCharactersAndThoseWithoutPosi
   EXPECT_EQ(form.Memo.lines().line(22), ",?,2,1,,,,");
 }
 
+TEST_F(Import, TheReportNamesKeptDescriptionsSkippedPlacemarksAndBytesThatAreNoUtf8) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"gpx_description_kept.gpx",
+       "4 Objekte gelesen.\n\nIn keinem Objekt mussten Zeichen ersetzt werden.\n\n"
+       "Die Beschreibung der Datei steht hinter dem Kommentar (nach \"; \") in:\n„MASP“\n„Bundeshaus“"},
+      {"kml_lines_and_tracks.kml",
+       "5 Objekte gelesen.\n\nIn keinem Objekt mussten Zeichen ersetzt werden.\n\n"
+       "1 Placemark ohne Punkt wurde übergangen."},
+      {"utf8_but_one_byte.csv",
+       "2 Objekte gelesen.\n\nDie Datei wurde als Tabelle gelesen: ihre erste Zeile nennt die Spalten. Sie ist keine "
+       "Kategorie-Datei.\n\nDie Datei ist kein gültiges UTF-8 (ungültige Bytes: 1) und wurde als Windows-1252 "
+       "gelesen.\n\nIn keinem Objekt mussten Zeichen ersetzt werden."},
+  };
+  for (const auto& [name, report] : cases) {
+    SCOPED_TRACE(name);
+    open(name, fixture(name));
+    EXPECT_EQ(lastMessage(), de(report));
+  }
+}
+
 TEST_F(Import, TheKindComesFromTheContentNotFromTheName) {
   open("punkte.csv", fixture("gpx_waypoints_win_over_track.gpx"));
   EXPECT_EQ(form.Memo.lines().text(), "Marienplatz,,11.57612,48.13715,,,,\r\n");
@@ -173,6 +214,75 @@ TEST_F(Import, TheKindComesFromTheContentNotFromTheName) {
   third.form.ladenBtn.click();
   EXPECT_EQ(third.form.Memo.lines().text(), "Name,Kommentar,13.4,52.5,,,,\r\n");
   EXPECT_TRUE(third.platform.messages.empty());
+}
+
+// The open dialog's filters by their place: the category file's, GPX, KML, the table's, all supported.
+constexpr std::size_t kCategoryFilter = 0;
+constexpr std::size_t kGpxFilter = 1;
+constexpr std::size_t kTableFilter = 3;
+constexpr std::size_t kAllFilter = 4;
+
+// Category files whose first line looks like a table's header: the category filter always reads them
+// as category files, and so does the content where it decides; only the table filter reads a header
+// that is not an object line with numbers as a table's. Saved again, each gives back its own bytes.
+TEST_F(Import, ACategoryFileIsReadAsOneWhateverItsFirstLineNames) {
+  struct KindCase {
+    const char* fixture;
+    std::optional<std::size_t> filter;  // nothing: named on the command line
+    const char* lines;                  // empty: the file's own bytes
+  };
+  const std::string tableReport =
+      de("1 Objekt gelesen.\n\nDie Datei wurde als Tabelle gelesen: ihre erste Zeile nennt die Spalten. Sie ist keine "
+         "Kategorie-Datei.\n\nIn keinem Objekt mussten Zeichen ersetzt werden.");
+  const KindCase cases[] = {
+      {"category_first_line_column_names.csv", kCategoryFilter, ""},
+      {"category_first_line_column_names.csv", kAllFilter, ""},
+      {"category_first_line_column_names.csv", kGpxFilter, ""},
+      {"category_first_line_column_names.csv", kTableFilter, ""},
+      {"category_first_line_column_names.csv", std::nullopt, ""},
+      {"category_first_line_header_shape.csv", kCategoryFilter, ""},
+      {"category_first_line_header_shape.csv", kAllFilter, ""},
+      {"category_first_line_header_shape.csv", std::nullopt, ""},
+      {"category_first_line_header_shape.csv", kTableFilter, "Turm,alt,52.5,13.5,,,,\r\n"},
+      // A real table: read as one where the content decides, as a category file under its filter.
+      {"german_semicolon.csv", kCategoryFilter, ""},
+  };
+  for (const KindCase& c : cases) {
+    SCOPED_TRACE(std::string(c.fixture) + " filter " + (c.filter ? std::to_string(*c.filter) : "none"));
+    const std::string bytes = fixture(c.fixture);
+    folder.write(c.fixture, bytes);
+    TestWindow fresh;
+    if (c.filter) {
+      fresh.platform.answerNextDialog(folder.file(c.fixture), *c.filter);
+    } else {
+      fresh.platform.answerNextDialog(folder.file(c.fixture));
+    }
+    fresh.form.ladenBtn.click();
+    ASSERT_TRUE(fresh.platform.failures.empty()) << fresh.platform.failures[0];
+    const bool imported = c.lines[0] != '\0';
+    EXPECT_EQ(fresh.form.Memo.lines().text(), imported ? std::string(c.lines) : bytes);
+    EXPECT_EQ(fresh.form.speichernBtn.enabled(), imported);
+    if (!imported) {
+      EXPECT_TRUE(fresh.platform.messages.empty());
+      // Saved under another name with Ctrl+Shift+S, the category is the file's bytes again.
+      fresh.platform.answerNextDialog(folder.file("wieder.csv"));
+      fresh.form.pressShortcut(0);
+      EXPECT_EQ(folder.read("wieder.csv"), bytes);
+      continue;
+    }
+    ASSERT_EQ(fresh.platform.messages.size(), 1u);
+    EXPECT_EQ(fresh.platform.messages[0].text, tableReport);
+  }
+
+  // The same table where the content decides: read as a table, and the report says so.
+  TestWindow all;
+  all.platform.answerNextDialog(folder.file("german_semicolon.csv"), kAllFilter);
+  all.form.ladenBtn.click();
+  EXPECT_EQ(all.form.Memo.lines().line(1),
+            "S\xFC"
+            "dpol,kalt,0,-90,,,,");
+  ASSERT_EQ(all.platform.messages.size(), 1u);
+  EXPECT_NE(all.platform.messages[0].text.find(de("Die Datei wurde als Tabelle gelesen")), std::string::npos);
 }
 
 // A hostile or broken file fails with a German message before anything in the window changes.
@@ -198,6 +308,13 @@ TEST_F(Import, HostileFilesFailAndLeaveTheWindowAsItWas) {
       {"tief.kml", deep, " wird nicht gelesen: sie ist zu tief verschachtelt."},
       {"riesig.gpx", huge, de(" ist zu groß zum Importieren.")},
       {"kaputt.kml", fixture("broken.kml"), de(" ist keine gültige XML-Datei (Zeile 2, Spalte 90)")},
+      // Told by its root element although a byte before it is no UTF-8, and refused.
+      {"latin1.gpx", fixture("invalid_utf8.gpx"),
+       de(" ist keine gültige UTF-8-Datei (ungültige Bytes: 1, das erste in Zeile 2)")},
+      {"offen.csv", fixture("unclosed_quote.csv"),
+       de(" wird nicht gelesen: ein Anführungszeichen wird nie geschlossen (Zeile 3)")},
+      {"kopf.csv", "Name,Lat,Lon,\"Kommentar\r\nA,1,2,x\r\n",
+       de(" wird nicht gelesen: ein Anführungszeichen wird nie geschlossen (Zeile 1)")},
   };
   for (const Hostile& c : cases) {
     SCOPED_TRACE(c.name);

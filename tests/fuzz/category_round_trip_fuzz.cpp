@@ -30,18 +30,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view file = bytesOf(data, size);
   folder.write("Kat.csv", std::string(file));
   std::filesystem::remove(folder.path() / "Kat.bmp");
+  // Saved beside it, so that no question about replacing a file that reads as a table comes up.
+  std::filesystem::remove(folder.path() / "Kopie.csv");
 
-  // One window for all runs, as building one takes far longer than a run: "Öffnen" sets everything
-  // the save writes, and the symbol stays the default one, as no symbol file is found.
+  // One window for all runs, as building one takes far longer than a run: "Öffnen" with the
+  // category file's filter sets everything the save writes, and the symbol stays the default one, as
+  // no symbol file is found.
   static TestWindow window;
   window.platform.failures.clear();
-  window.platform.answerNextDialog(folder.file("Kat.csv"));
+  window.platform.answerNextDialog(folder.file("Kat.csv"), TForm1::kCategoryFileFilter);
   window.form.ladenBtn.click();
   window.form.speichernBtn.setEnabled(true);
-  window.platform.answerNextDialog(folder.file("Kat.csv"));
+  window.platform.answerNextDialog(folder.file("Kopie.csv"));
   window.form.speichernBtn.click();
 
   require(window.platform.failures.empty(), "opening and saving report no failure");
-  require(folder.read("Kat.csv") == savedText(file), "the saved file holds the text as read");
+  require(folder.read("Kopie.csv") == savedText(file), "the saved file holds the text as read");
   return 0;
 }

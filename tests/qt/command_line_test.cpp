@@ -1,4 +1,6 @@
 // The command line: what each kind of call answers, with which exit code, and what the window shows.
+#include <QBuffer>
+#include <QImage>
 #include <QProcess>
 #include <QtTest>
 #include <memory>
@@ -11,7 +13,24 @@
 
 namespace {
 
-const char* const kUsage = "Aufruf: pinwerk [OPTION] [DATEI]\n";
+const char* const kUsage = "Aufruf: pinwerk [OPTION] [DATEI]\n       pinwerk --output ZIEL DATEI\n";
+
+// A category with an address of the German shape, which GPX and KML carry there and back.
+const QByteArray kMuseen =
+    "Kunsthalle,Bilder,8.80717,53.07516,,,,\r\n\xDC"
+    "berseemuseum,,8.81,53.08,28195,Bremen,Bahnhofsplatz,13\r\n";
+const QByteArray kSpalten = "Breite,Laenge,8.8,53.1,,,,\r\nTurm,alt,13.5,52.5,,,,\r\n";
+const QByteArray kKirchen = "Name;Breite;L\xC3\xA4nge;Baujahr\r\nDom;53.075310;8.809510;1042\r\n";
+
+// A 2 x 1 picture as the symbol beside the category: written again unchanged.
+QByteArray symbolBytes() {
+  QImage image(2, 1, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "BMP");
+  return buffer.data();
+}
 
 QString misuseText(const QString& complaint) {
   return "pinwerk: " + complaint + "\n" + kUsage + QString::fromUtf8("„pinwerk --help“ zeigt mehr.\n");
@@ -34,16 +53,28 @@ class CommandLineTest : public QObject {
     QTest::addColumn<int>("objects");
     QTest::addColumn<QString>("failure");
 
-    const QString help = QString(kUsage) + QString::fromUtf8(
-                                               "Favoriten-Kategorien für ein Navigationsprogramm bearbeiten: "
-                                               "Objekte mit Name, Kommentar,\n"
-                                               "Position und Adresse, gespeichert als csv-Datei mit einem Symbol.\n"
-                                               "\n"
-                                               "Mit DATEI öffnet Pinwerk diese Kategorie-Datei, wie es „Öffnen“ tut.\n"
-                                               "\n"
-                                               "Optionen:\n"
-                                               "  -h, --help     diese Hilfe zeigen und beenden\n"
-                                               "  -v, --version  die Version zeigen und beenden\n");
+    const QString help =
+        QString(kUsage) + QString::fromUtf8(
+                              "Favoriten-Kategorien für ein Navigationsprogramm bearbeiten: "
+                              "Objekte mit Name, Kommentar,\n"
+                              "Position und Adresse, gespeichert als csv-Datei mit einem Symbol.\n"
+                              "\n"
+                              "Mit DATEI öffnet Pinwerk diese Kategorie-Datei, wie es „Öffnen“ tut.\n"
+                              "\n"
+                              "Mit --output ZIEL liest Pinwerk DATEI ohne Fenster, wie „Öffnen“ es tut (eine\n"
+                              "Kategorie-Datei mit ihrem Symbol, GPX, KML oder eine Tabelle mit Kopfzeile), und\n"
+                              "schreibt sie nach ZIEL, wie „Speichern“ es tut: endet ZIEL auf .gpx oder .kml, als\n"
+                              "GPX- oder KML-Datei, sonst als Kategorie-Datei mit ihrem Symbol daneben. Der Bericht\n"
+                              "über das Gelesene steht auf der Standardfehlerausgabe. Eine Datei, die keine\n"
+                              "Kategorie-Datei ist, ersetzt Pinwerk dabei nicht.\n"
+                              "\n"
+                              "Optionen:\n"
+                              "  -h, --help          diese Hilfe zeigen und beenden\n"
+                              "  -v, --version       die Version zeigen und beenden\n"
+                              "      --output ZIEL   DATEI ohne Fenster nach ZIEL umwandeln\n"
+                              "\n"
+                              "Rückgabewert: 0 bei Erfolg, 1 wenn beim Umwandeln Lesen oder Schreiben scheitert,\n"
+                              "2 bei einem falschen Aufruf.\n");
     const QString version = QString("Pinwerk %1\n").arg(PINWERK_VERSION);
     // -1: the window opens; the program runs on.
     QTest::newRow("no file") << QStringList{} << -1 << ""
@@ -78,6 +109,14 @@ class CommandLineTest : public QObject {
         << QStringList{"--version=2"} << 2 << "" << misuseText(QString::fromUtf8("ungültiger Aufruf")) << "" << 0 << "";
     QTest::newRow("two files") << QStringList{"Museen.csv", "Kirchen.csv"} << 2 << ""
                                << misuseText("zu viele Argumente") << "" << 0 << "";
+    QTest::newRow("--output without a file")
+        << QStringList{"--output", "Museen.gpx"} << 2 << ""
+        << misuseText(QString::fromUtf8("--output ZIEL braucht eine DATEI, die umgewandelt wird")) << "" << 0 << "";
+    QTest::newRow("--output without a target") << QStringList{"Museen.csv", "--output"} << 2 << ""
+                                               << misuseText(QString::fromUtf8("ungültiger Aufruf")) << "" << 0 << "";
+    QTest::newRow("--output with an empty target")
+        << QStringList{"--output=", "Museen.csv"} << 2 << ""
+        << misuseText(QString::fromUtf8("das ZIEL von --output ist leer")) << "" << 0 << "";
   }
 
   void eachCallGetsItsAnswer() {
@@ -129,6 +168,97 @@ class CommandLineTest : public QObject {
     const std::vector<std::string> failures =
         failure.isEmpty() ? std::vector<std::string>{} : std::vector<std::string>{*fromQString(failure.arg(here))};
     QCOMPARE(window.platform.failures, failures);
+  }
+
+  // Conversions with the real program and no display at all. Each row: the calls in order, each with
+  // its arguments, exit code and standard error ("%1" the folder); then the files that must hold
+  // exactly these bytes afterwards.
+  void conversionsWithoutAWindow_data() {
+    QTest::addColumn<QList<QStringList>>("calls");
+    QTest::addColumn<QList<int>>("exitCodes");
+    QTest::addColumn<QStringList>("standardErrors");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QList<QByteArray>>("contents");
+
+    const QString nothingReplaced = QString::fromUtf8("In keinem Objekt mussten Zeichen ersetzt werden.\n");
+    QTest::newRow("a category to GPX and back, symbol and all")
+        << QList<QStringList>{{"--output", "Museen.gpx", "Museen.csv"}, {"--output", "Kopie/Museen.csv", "Museen.gpx"}}
+        << QList<int>{0, 0} << QStringList{"", "2 Objekte gelesen.\n\n" + nothingReplaced}
+        << QStringList{"Kopie/Museen.csv", "Museen.csv"} << QList<QByteArray>{kMuseen, kMuseen};
+    QTest::newRow("a category to KML and back")
+        << QList<QStringList>{{"--output", "Museen.kml", "Museen.csv"}, {"--output", "Kopie/Museen", "Museen.kml"}}
+        << QList<int>{0, 0} << QStringList{"", "2 Objekte gelesen.\n\n" + nothingReplaced}
+        << QStringList{"Kopie/Museen.csv"} << QList<QByteArray>{kMuseen};
+    QTest::newRow("a category to a category: its bytes and its symbol")
+        << QList<QStringList>{{"--output", "Kopie/Neu.csv", "Museen.csv"}} << QList<int>{0} << QStringList{""}
+        << QStringList{"Kopie/Neu.csv", "Kopie/Museen.bmp"} << QList<QByteArray>{kMuseen, symbolBytes()};
+    QTest::newRow("a category whose first line names columns stays one")
+        << QList<QStringList>{{"--output", "Kopie/Spalten.csv", "Spalten.csv"}} << QList<int>{0} << QStringList{""}
+        << QStringList{"Kopie/Spalten.csv"} << QList<QByteArray>{kSpalten};
+    QTest::newRow("a table, and the report says so")
+        << QList<QStringList>{{"--output", "Kopie/Kirchen.csv", "Kirchen.csv"}} << QList<int>{0}
+        << QStringList{"1 Objekt gelesen.\n\nDie Datei wurde als Tabelle gelesen: ihre erste Zeile nennt die Spalten. "
+                       "Sie ist keine Kategorie-Datei.\n\n" +
+                       nothingReplaced}
+        << QStringList{"Kopie/Kirchen.csv", "Kirchen.csv"}
+        << QList<QByteArray>{"Dom,,8.80951,53.07531,,,,\r\n", kKirchen};
+    QTest::newRow("a missing file") << QList<QStringList>{{"--output", "Kopie/Fehlt.csv", "Fehlt.csv"}} << QList<int>{1}
+                                    << QStringList{QString::fromUtf8(
+                                           "Datei %1/Fehlt.csv kann nicht geöffnet werden.\n")}
+                                    << QStringList{} << QList<QByteArray>{};
+    QTest::newRow("a target in no folder")
+        << QList<QStringList>{{"--output", "Nirgends/Museen.gpx", "Museen.csv"}} << QList<int>{1}
+        << QStringList{"Datei %1/Nirgends/Museen.gpx kann nicht erstellt werden.\n"} << QStringList{}
+        << QList<QByteArray>{};
+    QTest::newRow("broken XML") << QList<QStringList>{{"--output", "Kopie/Kaputt.csv", "Kaputt.gpx"}} << QList<int>{1}
+                                << QStringList{QString::fromUtf8(
+                                       "Datei %1/Kaputt.gpx ist keine gültige XML-Datei (Zeile 1, Spalte 16)\n")}
+                                << QStringList{} << QList<QByteArray>{};
+    QTest::newRow("a table is not replaced, not even by its own category")
+        << QList<QStringList>{{"--output", "Kirchen.csv", "Kirchen.csv"}, {"--output", "Kirchen.csv", "Museen.csv"}}
+        << QList<int>{1, 1}
+        << QStringList{"1 Objekt gelesen.\n\nDie Datei wurde als Tabelle gelesen: ihre erste Zeile nennt die Spalten. "
+                       "Sie ist keine Kategorie-Datei.\n\n" +
+                           nothingReplaced + "Datei %1/Kirchen.csv ist keine Kategorie-Datei und wird nicht ersetzt.\n",
+                       "Datei %1/Kirchen.csv ist keine Kategorie-Datei und wird nicht ersetzt.\n"}
+        << QStringList{"Kirchen.csv"} << QList<QByteArray>{kKirchen};
+  }
+
+  void conversionsWithoutAWindow() {
+    QFETCH(QList<QStringList>, calls);
+    QFETCH(QList<int>, exitCodes);
+    QFETCH(QStringList, standardErrors);
+    QFETCH(QStringList, files);
+    QFETCH(QList<QByteArray>, contents);
+
+    const TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "Kopie");
+    folder.write("Museen.csv", kMuseen.toStdString());
+    folder.write("Museen.bmp", symbolBytes().toStdString());
+    folder.write("Spalten.csv", kSpalten.toStdString());
+    folder.write("Kirchen.csv", kKirchen.toStdString());
+    folder.write("Kaputt.gpx", "<gpx><wpt></gpx>");
+    const QString here = QString::fromStdString(folder.path().string());
+
+    for (qsizetype i = 0; i < calls.size(); ++i) {
+      QProcess program;
+      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+      environment.remove("DISPLAY");
+      environment.remove("WAYLAND_DISPLAY");
+      environment.remove("QT_QPA_PLATFORM");
+      program.setProcessEnvironment(environment);
+      program.setWorkingDirectory(here);
+      program.start(PINWERK_PROGRAM, calls[i]);
+      QVERIFY(program.waitForFinished(10000));
+      QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+      QCOMPARE(QString::fromUtf8(program.readAllStandardError()), standardErrors[i].arg(here));
+      QCOMPARE(program.readAllStandardOutput(), QByteArray());
+      QCOMPARE(program.exitCode(), exitCodes[i]);
+    }
+    for (qsizetype i = 0; i < files.size(); ++i) {
+      QCOMPARE(QByteArray::fromStdString(folder.read(files[i].toStdString())), contents[i]);
+    }
+    if (files.isEmpty()) QVERIFY(std::filesystem::is_empty(folder.path() / "Kopie"));
   }
 
   // The name the program was started by is the name its answers use.

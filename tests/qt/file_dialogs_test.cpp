@@ -159,7 +159,7 @@ class FileDialogsTest : public QObject {
     whenDialogShows([](QFileDialog& dialog) { typeNameAndAccept(dialog, "Ödön.csv"); });
     const auto chosen = platform.runFileDialog(window.form.OpenDialog);
     QVERIFY(chosen.has_value());
-    QCOMPARE(QString::fromStdString(chosen->string()), QString::fromStdString((lodz / "Ödön.csv").string()));
+    QCOMPARE(QString::fromStdString(chosen->path.string()), QString::fromStdString((lodz / "Ödön.csv").string()));
   }
 };
 

@@ -19,14 +19,21 @@ class ScriptedPlatform : public PlatformServices {
     std::filesystem::path fileName;  // what pre-filled the name box
   };
 
-  // The next file dialog returns this path, or cancels with nothing.
-  void answerNextDialog(std::optional<std::filesystem::path> path) { answers_.push_back(std::move(path)); }
+  // The next file dialog returns this path, or cancels with nothing. No filter is chosen with it, so
+  // the file is taken as one named without the dialog.
+  void answerNextDialog(std::optional<std::filesystem::path> path) {
+    answers_.push_back(path ? std::optional<ChosenFile>(ChosenFile{*path, std::nullopt}) : std::nullopt);
+  }
+  // The next file dialog returns this path with the filter of this index chosen.
+  void answerNextDialog(std::filesystem::path path, std::size_t filter) {
+    answers_.push_back(ChosenFile{std::move(path), filter});
+  }
 
   // The next question is answered "Ja" (true) or "Nein" (false).
   void answerNextQuestion(bool yes) { questionAnswers_.push_back(yes); }
 
-  std::optional<std::filesystem::path> runFileDialog(const FileDialog& dialog) override;
-  bool askYesNo(const std::string& title, const std::string& question) override;
+  std::optional<ChosenFile> runFileDialog(const FileDialog& dialog) override;
+  bool askYesNo(const std::string& title, const std::string& question, DefaultAnswer defaultAnswer) override;
   void showFailure(const std::string& title, const std::string& text) override;
   void showMessage(const std::string& title, const std::string& text) override { messages.push_back({title, text}); }
   void openWebAddress(const std::string& address) override { openedAddresses.push_back(address); }
@@ -44,9 +51,10 @@ class ScriptedPlatform : public PlatformServices {
   };
   std::vector<Message> messages;
   std::vector<std::string> questions;
+  std::vector<DefaultAnswer> questionDefaults;
   std::string clipboard;
 
  private:
-  std::deque<std::optional<std::filesystem::path>> answers_;
+  std::deque<std::optional<ChosenFile>> answers_;
   std::deque<bool> questionAnswers_;
 };
