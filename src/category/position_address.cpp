@@ -124,7 +124,9 @@ std::optional<WebAddress> webAddressOf(std::string_view text) {
   return std::nullopt;
 }
 
-bool isOpenStreetMap(const std::string& host) { return host == "openstreetmap.org" || host.ends_with(".openstreetmap.org"); }
+bool isOpenStreetMap(const std::string& host) {
+  return host == "openstreetmap.org" || host.ends_with(".openstreetmap.org");
+}
 
 std::optional<AddressPosition> openStreetMapPosition(const WebAddress& address) {
   const auto latitude = parameter(address.query, "mlat");
