@@ -153,8 +153,10 @@ bool isGoogleMaps(const WebAddress& address) {
 }
 
 std::optional<AddressPosition> googleMapsPosition(const WebAddress& address) {
+  // A search for a name has no pin of numbers; the map's centre is all there is then.
   for (const std::string_view name : {"q", "query"}) {
-    if (const auto pin = parameter(address.query, name)) return commaPairOf(*pin);
+    const auto pin = parameter(address.query, name);
+    if (const auto position = pin ? commaPairOf(*pin) : std::nullopt) return position;
   }
   for (const std::string_view segment : split(address.path, '/')) {
     if (!segment.starts_with('@')) continue;

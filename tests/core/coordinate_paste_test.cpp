@@ -308,6 +308,10 @@ TEST(CoordinatePaste, ListingsUrisAndMapAddressesAreRead) {
        "https://www.google.de/maps/search/?api=1&query=52.520008%2C-13.404954",
        {{"BGEd", "52.520008"}, {"LGEd", "13.404954"}, {"laengeCB", "W"}}},
       {Panel::Decimal, "BGEd", "https://maps.google.com/?q=52.5,13.4", {{"BGEd", "52.5"}, {"LGEd", "13.4"}}},
+      {Panel::Decimal,
+       "BGEd",
+       "https://www.google.de/maps/search/Museum/@52.5,13.4,15z?q=Museum",
+       {{"BGEd", "52.5"}, {"LGEd", "13.4"}}},
       // Other sites, and addresses without a position, are pasted as they are.
       {Panel::Decimal,
        "BGEd",
