@@ -1,63 +1,36 @@
 // The recovery journal's files: a folder per program, its lock, its log of records and its bases.
 #include "category/recovery_journal.h"
 
-#include <array>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <limits>
 
+#include "category/journal_record.h"
 #include "controls/line_list.h"
 #include "system/file_descriptor.h"
+#include "system/own_folder.h"
 #include "system/temporary_folder.h"
 #include "system/text_buffer.h"
 
 // A folder per program under the state folder: "journal-XXXXXX", made as "new-XXXXXX" and renamed
-// once its lock is held, so that no other program ever sees it unlocked while it is being made.
-// Inside: "lock", locked (flock) for as long as the program runs, so the lock dies with the program
-// however it ends; "log", the magic text and then the records; "base-N", the copies of opened files.
-//
-// A record: its payload's length and CRC-32, four bytes each, little-endian, then the payload, a
-// series of changes, each a letter and its operands (numbers as four or eight bytes, texts as a
-// length and the bytes):
-//   N text        the category name          C             the line list emptied
-//   S text        the symbol file's bytes    B number      the line list is base-N's text
-//   M flag        modified (1) or not (0)    A text        a line appended
-//   R index text  line index replaced        D index       line index removed
+// once its lock is held, so that no other program ever sees it unlocked while it is being made. Its
+// files and records are described in journal_record.h.
 
 namespace {
 
-constexpr std::string_view kMagic = "PINWERK-JOURNAL-1\n";
+using journal::putNumber;
+using journal::putText;
+using journal::record;
+
 constexpr std::string_view kJournalPrefix = "journal-";
 constexpr std::string_view kNewPrefix = "new-";
+// Below this, a log is not worth a new base even when it outweighs the one it has.
+constexpr std::uint64_t kCheckpointFloor = std::uint64_t{1} << 20;
+// Forces the symbol into the next record: a journal started again does not know which it recorded.
+constexpr std::uint64_t kUnknownSymbolVersion = std::numeric_limits<std::uint64_t>::max();
 
 struct JournalError {};
-
-std::array<std::uint32_t, 256> crcTable() {
-  std::array<std::uint32_t, 256> table{};
-  for (std::uint32_t n = 0; n < 256; ++n) {
-    std::uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[n] = c;
-  }
-  return table;
-}
-
-std::uint32_t crc32(std::string_view bytes) {
-  static const std::array<std::uint32_t, 256> table = crcTable();
-  std::uint32_t c = 0xFFFFFFFFu;
-  for (const char byte : bytes) c = table[(c ^ static_cast<unsigned char>(byte)) & 0xFFu] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
-
-void putNumber(std::string& out, std::uint64_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
-}
-
-// Every text fits four bytes: lines are held below 2 GiB, symbol files below 64 MiB.
-void putText(std::string& out, std::string_view text) {
-  putNumber(out, text.size(), 4);
-  out.append(text);
-}
 
 void putChange(std::string& out, char kind) { out.push_back(kind); }
 
@@ -73,40 +46,10 @@ std::string wholeState(const JournalState& state) {
   return changes;
 }
 
-std::string record(std::string_view payload) {
-  if (payload.size() > std::numeric_limits<std::uint32_t>::max()) throw JournalError{};
-  std::string out;
-  out.reserve(8 + payload.size());
-  putNumber(out, payload.size(), 4);
-  putNumber(out, crc32(payload), 4);
-  out.append(payload);
-  return out;
+std::string checkedRecord(std::string_view payload) {
+  if (payload.size() > journal::kMaxPayload) throw JournalError{};
+  return record(payload);
 }
-
-// Reads the numbers and texts of a payload; running past its end is an error.
-class PayloadReader {
- public:
-  explicit PayloadReader(std::string_view bytes) : bytes_(bytes) {}
-  bool done() const { return bytes_.empty(); }
-  std::uint64_t number(int bytes) {
-    if (bytes_.size() < static_cast<std::size_t>(bytes)) throw JournalError{};
-    std::uint64_t value = 0;
-    for (int i = 0; i < bytes; ++i) value |= std::uint64_t{static_cast<unsigned char>(bytes_[i])} << (8 * i);
-    bytes_.remove_prefix(static_cast<std::size_t>(bytes));
-    return value;
-  }
-  char kind() { return static_cast<char>(number(1)); }
-  std::string_view text() {
-    const auto size = static_cast<std::size_t>(number(4));
-    if (bytes_.size() < size) throw JournalError{};
-    const std::string_view text = bytes_.substr(0, size);
-    bytes_.remove_prefix(size);
-    return text;
-  }
-
- private:
-  std::string_view bytes_;
-};
 
 void writeAll(const FileDescriptor& file, std::string_view bytes) {
   if (!file.writeAll(bytes)) throw JournalError{};
@@ -127,20 +70,6 @@ FileDescriptor createFile(const std::filesystem::path& path, FileDescriptor::Acc
   return file;
 }
 
-bool readWholeFile(const std::filesystem::path& path, std::string& into) {
-  const FileDescriptor file(path, FileDescriptor::Access::Read);
-  const std::optional<std::uint64_t> size = file.valid() ? file.regularFileSize() : std::nullopt;
-  if (!size) return false;
-  into.resize(static_cast<std::size_t>(*size));
-  std::size_t got = 0;
-  while (got < into.size()) {
-    const std::optional<std::size_t> n = file.read(into.data() + got, into.size() - got);
-    if (!n || *n == 0) return false;
-    got += *n;
-  }
-  return true;
-}
-
 bool renamed(const std::filesystem::path& from, const std::filesystem::path& to) {
   std::error_code error;
   std::filesystem::rename(from, to, error);
@@ -151,173 +80,84 @@ bool lockedNow(const FileDescriptor& lock) {
   return lock.valid() && lock.tryLock() == FileDescriptor::LockResult::Taken;
 }
 
-std::filesystem::path basePath(const std::filesystem::path& folder, std::uint64_t number) {
-  return folder / ("base-" + std::to_string(number));
-}
-
-// What reading a log found besides the state: where its last whole record ends, the base the line
-// list stands on (0 for none) and the highest base number it names.
-struct LogFacts {
-  std::uint64_t validLength = 0;
-  std::uint64_t currentBase = 0;
-  std::uint64_t newestBase = 0;
-};
-
-// One change of a record, its texts pointing into the log.
-struct Change {
-  char kind;
-  std::uint64_t number = 0;
-  std::string_view text;
-};
-
-// The changes of a log's whole records. A record cut short or damaged ends the list there: it was
-// being written when the program died. False for a log that cannot be read as it was written.
-bool readChanges(std::string_view log, std::vector<Change>& changes, LogFacts& facts) {
-  if (log.substr(0, kMagic.size()) != kMagic) return false;
-  std::string_view rest = log.substr(kMagic.size());
-  facts.validLength = kMagic.size();
-  try {
-    while (rest.size() >= 8) {
-      PayloadReader header(rest.substr(0, 8));
-      const auto size = static_cast<std::size_t>(header.number(4));
-      const auto crc = static_cast<std::uint32_t>(header.number(4));
-      if (rest.size() - 8 < size) break;
-      const std::string_view payload = rest.substr(8, size);
-      if (crc32(payload) != crc) break;
-      PayloadReader reader(payload);
-      while (!reader.done()) {
-        Change change{reader.kind(), 0, {}};
-        switch (change.kind) {
-          case 'N':
-          case 'S':
-          case 'A':
-            change.text = reader.text();
-            break;
-          case 'M':
-            change.number = reader.number(1);
-            break;
-          case 'C':
-            break;
-          case 'B':
-            change.number = reader.number(8);
-            facts.newestBase = std::max(facts.newestBase, change.number);
-            break;
-          case 'R':
-            change.number = reader.number(4);
-            change.text = reader.text();
-            break;
-          case 'D':
-            change.number = reader.number(4);
-            break;
-          default:
-            return false;
-        }
-        changes.push_back(change);
-      }
-      rest.remove_prefix(8 + size);
-      facts.validLength += 8 + size;
-    }
-  } catch (const JournalError&) {
-    return false;
-  }
-  return true;
-}
-
-// Reads a journal: its state, and its line list into `lines` where given. Only the changes since
-// the last clearing or opening make the line list, so only the base that one names must exist.
-bool readLog(const std::filesystem::path& folder, LineList* lines, RecoveredState& state, LogFacts& facts) {
-  std::string log;
-  std::vector<Change> changes;
-  if (!readWholeFile(folder / "log", log) || !readChanges(log, changes, facts)) return false;
-  std::size_t linesFrom = 0;
-  for (std::size_t i = 0; i < changes.size(); ++i) {
-    const Change& change = changes[i];
-    if (change.kind == 'N') state.name = change.text;
-    if (change.kind == 'S') state.symbol = change.text;
-    if (change.kind == 'M') state.modified = change.number != 0;
-    if (change.kind == 'C' || change.kind == 'B') {
-      linesFrom = i;
-      facts.currentBase = change.kind == 'B' ? change.number : 0;
-    }
-  }
-  if (facts.currentBase != 0 && !std::filesystem::is_regular_file(basePath(folder, facts.currentBase))) return false;
-  if (!lines) return true;
-
-  lines->clear();
-  for (std::size_t i = linesFrom; i < changes.size(); ++i) {
-    const Change& change = changes[i];
-    const auto index = static_cast<int>(change.number);
-    const bool existing = index >= 0 && index < lines->count();
-    switch (change.kind) {
-      case 'B': {
-        std::string text;
-        if (!readWholeFile(basePath(folder, change.number), text)) return false;
-        lines->assignText(std::move(text));
-        break;
-      }
-      case 'A':
-        lines->append(std::string(change.text));
-        break;
-      case 'R':
-        if (!existing) return false;
-        lines->replace(index, std::string(change.text));
-        break;
-      case 'D':
-        if (!existing) return false;
-        lines->remove(index);
-        break;
-      default:
-        break;
-    }
-  }
-  return true;
-}
-
 bool startsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
+
+// The CRC-32 of a text read whole, copied out of its memory file a piece at a time so that none of
+// its pages is faulted in.
+std::uint32_t checksumOf(const TextBuffer& text) {
+  std::string chunk(std::size_t{1} << 17, '\0');
+  std::uint32_t crc = 0;
+  for (std::size_t at = 0; at < text.view().size();) {
+    const std::size_t got = text.copy(at, chunk.data(), chunk.size());
+    if (got == 0) throw JournalError{};
+    crc = journal::crc32({chunk.data(), got}, crc);
+    at += got;
+  }
+  return crc;
+}
+
+std::filesystem::file_time_type logTime(const LeftJournal& left) {
+  std::error_code error;
+  const auto time = std::filesystem::last_write_time(left.folder() / "log", error);
+  return error ? std::filesystem::file_time_type::min() : time;
+}
+
+// A folder "new-" whose program died while making it, before recording anything: removed once it is
+// old enough that no program can still be on its way to its lock.
+void removeIfAbandoned(const std::filesystem::directory_entry& entry) {
+  std::error_code error;
+  const auto age = std::filesystem::file_time_type::clock::now() - entry.last_write_time(error);
+  if (!error && age > std::chrono::minutes(1)) std::filesystem::remove_all(entry.path(), error);
+}
 
 }  // namespace
 
-std::optional<LeftJournal> LeftJournal::findNewest(const std::filesystem::path& stateFolder) {
-  std::optional<LeftJournal> newest;
-  std::filesystem::file_time_type newestTime{};
+FoundJournals LeftJournal::find(const std::filesystem::path& stateFolder) {
+  FoundJournals found;
+  if (folderOwner(stateFolder) != FolderOwner::Own) return found;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(stateFolder, error)) {
     const std::string name = entry.path().filename().string();
     const bool made = startsWith(name, kJournalPrefix);
     if (!made && !startsWith(name, kNewPrefix)) continue;
-    FileDescriptor lock(entry.path() / "lock", FileDescriptor::Access::Lock);
-    // A running program holds its lock; a folder without a lock file is not one of ours to judge.
-    if (!lockedNow(lock)) continue;
+    // Another user's folder, or a link to one, is not this user's journal.
+    if (folderOwner(entry.path()) != FolderOwner::Own) continue;
+    const std::filesystem::path lockPath = entry.path() / "lock";
+    FileDescriptor lock(lockPath, FileDescriptor::Access::Lock);
+    const bool lockMissing = !lock.valid();
+    // A running program holds its lock.
+    if (!lockMissing && !lockedNow(lock)) continue;
     if (!made) {
-      // Its program died while making it, before recording anything; a young one may still be
-      // on its way to its lock.
-      const auto age = std::filesystem::file_time_type::clock::now() - entry.last_write_time(error);
-      if (!error && age > std::chrono::minutes(1)) std::filesystem::remove_all(entry.path(), error);
+      if (!lockMissing) removeIfAbandoned(entry);
       continue;
     }
     LeftJournal left(entry.path(), std::move(lock));
-    LogFacts facts;
-    if (!readLog(left.folder_, nullptr, left.state_, facts)) continue;
-    if (!left.state_.modified) {
+    left.reading_ = readJournal(left.folder_);
+    if (lockMissing) {
+      std::error_code statusError;
+      const bool there =
+          std::filesystem::symlink_status(lockPath, statusError).type() != std::filesystem::file_type::not_found;
+      left.reading_.problem = there ? JournalProblem::NotAFile : JournalProblem::FilesMissing;
+    }
+    if (left.reading_.problem == JournalProblem::Newer) continue;
+    if (left.reading_.problem == JournalProblem::None && !left.reading_.state.modified) {
       left.remove();
       continue;
     }
-    left.newestBase_ = facts.newestBase;
-    const auto time = std::filesystem::last_write_time(left.folder_ / "log", error);
-    if (!newest || time > newestTime) {
-      newest = std::move(left);
-      newestTime = time;
-    }
+    (left.reading_.offerable() ? found.offerable : found.unreadable).push_back(std::move(left));
   }
-  return newest;
+  std::vector<std::pair<std::filesystem::file_time_type, std::size_t>> order;
+  for (std::size_t i = 0; i < found.offerable.size(); ++i) order.emplace_back(logTime(found.offerable[i]), i);
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<LeftJournal> newestFirst;
+  for (const auto& [time, i] : order) newestFirst.push_back(std::move(found.offerable[i]));
+  found.offerable = std::move(newestFirst);
+  return found;
 }
 
-bool LeftJournal::replay(LineList& lines, RecoveredState& state) const {
-  LogFacts facts;
-  state = RecoveredState{};
-  lines.clear();
-  if (readLog(folder_, &lines, state, facts)) return true;
-  lines.clear();
+bool LeftJournal::replay(LineList& lines) {
+  if (replayJournal(folder_, reading_, lines)) return true;
+  reading_.problem = JournalProblem::Unreadable;
   return false;
 }
 
@@ -327,11 +167,21 @@ void LeftJournal::remove() {
   lock_.reset();
 }
 
+void LeftJournal::keep() { (void)FileDescriptor(folder_ / "kept", FileDescriptor::Access::CreateLock); }
+
+bool LeftJournal::kept() const {
+  std::error_code error;
+  return std::filesystem::is_regular_file(std::filesystem::symlink_status(folder_ / "kept", error));
+}
+
 RecoveryJournal::~RecoveryJournal() = default;
 
 void RecoveryJournal::start(const std::filesystem::path& stateFolder, const JournalState& state) {
+  stateFolder_ = stateFolder;
   try {
     std::filesystem::create_directories(stateFolder);
+    // Another user could read, change or replace what is written in a folder not the user's own.
+    if (folderOwner(stateFolder) != FolderOwner::Own) throw JournalError{};
     std::optional<std::filesystem::path> made = makeTemporaryFolder(stateFolder, std::string(kNewPrefix));
     if (!made) throw JournalError{};
     folder_ = *made;
@@ -339,7 +189,9 @@ void RecoveryJournal::start(const std::filesystem::path& stateFolder, const Jour
     if (!lockedNow(lock)) throw JournalError{};
     lock_ = std::move(lock);
     log_ = createFile(folder_ / "log", FileDescriptor::Access::CreateNewAppend);
-    writeAll(log_, std::string(kMagic) + record(wholeState(state)));
+    const std::string first = checkedRecord(wholeState(state));
+    writeAll(log_, journal::magic() + first);
+    logSinceBase_ = first.size();
     const std::string suffix = folder_.filename().string().substr(kNewPrefix.size());
     const std::filesystem::path named = stateFolder / (std::string(kJournalPrefix) + suffix);
     if (!renamed(folder_, named)) throw JournalError{};
@@ -356,17 +208,19 @@ void RecoveryJournal::start(const std::filesystem::path& stateFolder, const Jour
 }
 
 void RecoveryJournal::adopt(LeftJournal&& left, const JournalState& state) {
-  LogFacts facts;
-  RecoveredState logged;
-  if (!readLog(left.folder_, nullptr, logged, facts)) return;
+  const JournalReading& reading = left.reading_;
   folder_ = left.folder_;
+  stateFolder_ = folder_.parent_path();
   lock_ = std::move(left.lock_);
   try {
+    if (!lock_.valid()) throw JournalError{};
     log_ = FileDescriptor(folder_ / "log", FileDescriptor::Access::Append);
-    // A record cut short would hide every record written after it.
-    if (!log_.valid() || !log_.truncate(facts.validLength)) throw JournalError{};
-    baseNumber_ = facts.currentBase;
-    nextBase_ = facts.newestBase + 1;
+    // A record cut short, or the damage the user was told of, would hide every record written after it.
+    if (!log_.valid() || !log_.truncate(reading.restorableLength)) throw JournalError{};
+    baseNumber_ = reading.currentBase;
+    baseSize_ = reading.currentBaseSize;
+    nextBase_ = reading.newestBase + 1;
+    logSinceBase_ = reading.restorableLength;
     remember(state);
     // The ended program may have died before its last record reached the disk.
     makeDurable();
@@ -376,6 +230,10 @@ void RecoveryJournal::adopt(LeftJournal&& left, const JournalState& state) {
 }
 
 void RecoveryJournal::linesCleared() {
+  if (!active() && lostTold_ && !stateFolder_.empty()) {
+    start(stateFolder_, JournalState{});
+    recordedSymbolVersion_ = kUnknownSymbolVersion;
+  }
   if (!active()) return;
   putChange(pending_, 'C');
   baseNumber_ = 0;
@@ -385,7 +243,8 @@ void RecoveryJournal::linesCleared() {
 void RecoveryJournal::linesOpened(const TextBuffer& text) {
   if (!active()) return;
   try {
-    writeBase(text);
+    const std::uint64_t size = text.view().size();
+    writeBase([&](const FileDescriptor& file) { return text.writeTo(file); }, size, checksumOf(text));
   } catch (const JournalError&) {
     fail();
     return;
@@ -393,6 +252,8 @@ void RecoveryJournal::linesOpened(const TextBuffer& text) {
   openedAt_ = pending_.size();
   putChange(pending_, 'B');
   putNumber(pending_, baseNumber_, 8);
+  putNumber(pending_, baseSize_, 8);
+  putNumber(pending_, baseCrc_, 4);
 }
 
 void RecoveryJournal::lineAppended(std::string_view line) {
@@ -418,7 +279,7 @@ void RecoveryJournal::commit(const JournalState& now) {
   if (active()) {
     try {
       if (openedAt_ != std::string::npos) {
-        restart(now);
+        restart(now, std::string_view(pending_).substr(openedAt_));
       } else {
         append(now);
       }
@@ -434,28 +295,32 @@ void RecoveryJournal::discard() {
   if (active()) removeFolder();
 }
 
-void RecoveryJournal::writeBase(const TextBuffer& text) {
+void RecoveryJournal::writeBase(const std::function<bool(const FileDescriptor&)>& write, std::uint64_t size,
+                                std::uint32_t crc) {
   base_.reset();
   baseNumber_ = nextBase_++;
-  base_ = createFile(basePath(folder_, baseNumber_), FileDescriptor::Access::CreateNew);
+  baseSize_ = size;
+  baseCrc_ = crc;
+  base_ = createFile(journalBasePath(folder_, baseNumber_), FileDescriptor::Access::CreateNew);
   folderDirty_ = true;
-  if (!text.writeTo(base_)) throw JournalError{};
+  if (!write(base_)) throw JournalError{};
   // Starts writing it back now, without waiting: by the time the category is first modified, the
   // flush that makes it durable usually finds nothing left to do.
   base_.startWriteBack();
 }
 
-// A file was opened: a new log, holding the whole state in its first record, replaces the old one,
-// and the bases it no longer names go.
-void RecoveryJournal::restart(const JournalState& now) {
+// A file was opened or a new base made: a new log, holding the whole state and the lines' changes
+// in its first record, replaces the old one, and the bases it no longer names go.
+void RecoveryJournal::restart(const JournalState& now, std::string_view lineChanges) {
   std::string first = wholeState(now);
-  first.append(pending_, openedAt_);
+  first.append(lineChanges);
   const bool durable = now.modified || recordedModified_;
 
   // Until the rename is on the disk, the old log stands, with the bases it names.
   const std::filesystem::path fresh = folder_ / "log.new";
   FileDescriptor log = createFile(fresh, FileDescriptor::Access::ReplaceAppend);
-  writeAll(log, std::string(kMagic) + record(first));
+  const std::string firstRecord = checkedRecord(first);
+  writeAll(log, journal::magic() + firstRecord);
   if (durable) {
     if (base_.valid()) syncData(base_);
     base_.reset();
@@ -463,6 +328,7 @@ void RecoveryJournal::restart(const JournalState& now) {
   }
   if (!renamed(fresh, folder_ / "log")) throw JournalError{};
   log_ = std::move(log);
+  logSinceBase_ = firstRecord.size();
   folderDirty_ = true;
   remember(now);
   if (durable) syncFolders();
@@ -472,10 +338,37 @@ void RecoveryJournal::restart(const JournalState& now) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
     const std::string name = entry.path().filename().string();
-    if (startsWith(name, "base-") && entry.path() != basePath(folder_, baseNumber_)) {
+    if (startsWith(name, "base-") && entry.path() != journalBasePath(folder_, baseNumber_)) {
       std::filesystem::remove(entry.path(), error);
     }
   }
+}
+
+// The lines as a file holds them become the new base; reading it back gives the same lines, as no
+// line holds a break.
+void RecoveryJournal::checkpoint(const JournalState& now) {
+  std::uint64_t size = 0;
+  std::uint32_t crc = 0;
+  writeBase(
+      [&](const FileDescriptor& file) {
+        bool written = true;
+        now.lines->writeText([&](std::string_view chunk) {
+          if (!written) return;
+          written = file.writeAll(chunk);
+          size += chunk.size();
+          crc = journal::crc32(chunk, crc);
+        });
+        return written;
+      },
+      0, 0);
+  baseSize_ = size;
+  baseCrc_ = crc;
+  std::string lineChanges;
+  putChange(lineChanges, 'B');
+  putNumber(lineChanges, baseNumber_, 8);
+  putNumber(lineChanges, baseSize_, 8);
+  putNumber(lineChanges, baseCrc_, 4);
+  restart(now, lineChanges);
 }
 
 void RecoveryJournal::append(const JournalState& now) {
@@ -493,12 +386,15 @@ void RecoveryJournal::append(const JournalState& now) {
     putNumber(payload, now.modified ? 1 : 0, 1);
   }
   if (payload.empty()) return;
-  writeAll(log_, record(payload));
+  const std::string written = checkedRecord(payload);
+  writeAll(log_, written);
+  logSinceBase_ += written.size();
   // The end of the modified state (a save) is flushed too, so that a saved category is never
   // offered back after a power cut.
   const bool durable = now.modified || recordedModified_;
   remember(now);
   if (durable) makeDurable();
+  if (now.lines && logSinceBase_ > std::max(baseSize_, kCheckpointFloor)) checkpoint(now);
 }
 
 void RecoveryJournal::remember(const JournalState& now) {
@@ -526,6 +422,9 @@ void RecoveryJournal::fail() {
   pending_.clear();
   openedAt_ = std::string::npos;
   removeFolder();
+  if (lostTold_) return;
+  lostTold_ = true;
+  if (lostHandler_) lostHandler_();
 }
 
 void RecoveryJournal::removeFolder() {

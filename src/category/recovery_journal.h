@@ -3,11 +3,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "category/journal_reader.h"
 #include "system/file_descriptor.h"
 
 class LineList;
@@ -15,48 +17,55 @@ class TextBuffer;
 
 // What "Speichern" would write, apart from the lines, as the window holds it: the category name,
 // the symbol file's bytes with the picture's version (to see a change without comparing the
-// bytes), and whether the category is modified.
+// bytes), whether the category is modified, and the lines, from which a new base is made when the
+// log has grown past the old one.
 struct JournalState {
   std::string_view name;
   std::string_view symbol;
   std::uint64_t symbolVersion = 0;
   bool modified = false;
+  const LineList* lines = nullptr;
 };
 
-// The same, as a journal left it.
-struct RecoveredState {
-  std::string name;
-  std::string symbol;
-  bool modified = false;
-};
+struct FoundJournals;
 
 // A journal whose program no longer runs. Finding it takes its lock, so that no other program
 // starting at the same moment offers it too; the lock goes with this object (or with the process).
 class LeftJournal {
  public:
-  // The newest journal under `stateFolder` that holds unsaved changes and whose program has ended.
-  // Journals of ended programs without unsaved changes are removed on the way; journals of running
-  // programs, and any this program cannot read, are left alone.
-  static std::optional<LeftJournal> findNewest(const std::filesystem::path& stateFolder);
+  // The journals under `stateFolder` that ended programs left: the offerable ones newest first, and
+  // those that cannot be read, to be named. Only folders of the user's that nobody else may write to
+  // are looked at. Journals of ended programs without unsaved changes are removed on the way;
+  // journals of running programs and of newer versions of the program are left alone.
+  // Throws std::bad_alloc.
+  static FoundJournals find(const std::filesystem::path& stateFolder);
 
-  // The category name and the modified state as the ended program last had them.
-  const RecoveredState& state() const { return state_; }
+  const std::filesystem::path& folder() const { return folder_; }
+  const JournalReading& reading() const { return reading_; }
+  const RecoveredState& state() const { return reading_.state; }
 
-  // Puts the ended program's lines into `lines` and its name, symbol and modified state into the
-  // result. False when the journal cannot be read back whole; `lines` is then left cleared.
-  bool replay(LineList& lines, RecoveredState& state) const;
+  // Puts the ended program's lines into `lines`, every byte checked again. False when they do not add
+  // up; the journal then counts as unreadable and `lines` is left cleared. Throws std::bad_alloc.
+  bool replay(LineList& lines);
 
-  // The answer was "Nein": the journal goes.
+  // The user chose to have it deleted.
   void remove();
+  // The user chose to keep it for later: it is not asked about again on its own.
+  void keep();
+  bool kept() const;
 
  private:
   friend class RecoveryJournal;
   LeftJournal(std::filesystem::path folder, FileDescriptor lock) : folder_(std::move(folder)), lock_(std::move(lock)) {}
 
   std::filesystem::path folder_;
-  FileDescriptor lock_;
-  RecoveredState state_;
-  std::uint64_t newestBase_ = 0;
+  FileDescriptor lock_;  // not valid where the journal had no lock file
+  JournalReading reading_;
+};
+
+struct FoundJournals {
+  std::vector<LeftJournal> offerable;
+  std::vector<LeftJournal> unreadable;
 };
 
 // The journal of this program. Until it is started it records nothing, so a window without one
@@ -84,9 +93,14 @@ class LeftJournal {
 // the journal over with its new base; "Neue Kategorie" is recorded as any other change, since
 // starting over means a new file and flushing the folder, which costs milliseconds.
 //
-// Errors of the journal's own files (a full disk, say) never reach the user's commands: the
-// journal removes what it wrote and stops, since a journal that missed a change must not be
-// offered back.
+// The log does not grow without bound: once its records since the base outweigh the base (or a
+// megabyte where there is hardly one), the lines are written out as a new base and a new log starts
+// from it, as when a file is opened.
+//
+// Errors of the journal's own files (a full disk, a read-only or foreign state folder) never reach
+// the user's commands: the journal removes what it wrote and stops, since a journal that missed a
+// change must not be offered back, and tells the user once a session through the handler that unsaved
+// changes no longer survive a crash. It tries again at the next opening or new category.
 class RecoveryJournal {
  public:
   RecoveryJournal() = default;
@@ -95,11 +109,14 @@ class RecoveryJournal {
   ~RecoveryJournal();
 
   bool active() const { return lock_.valid(); }
+  // Called the first time in a session that the journal cannot be written.
+  void setLostHandler(std::function<void()> handler) { lostHandler_ = std::move(handler); }
   const std::filesystem::path& folder() const { return folder_; }
 
   // Starts a journal of its own in a new folder under `stateFolder`, the line list empty.
   void start(const std::filesystem::path& stateFolder, const JournalState& state);
   // Carries on an ended program's journal, whose category the window now shows as `state` says.
+  // A damaged journal goes on from the last record restored; the records after it were named as lost.
   void adopt(LeftJournal&& left, const JournalState& state);
 
   void linesCleared();
@@ -116,8 +133,9 @@ class RecoveryJournal {
   void discard();
 
  private:
-  void writeBase(const TextBuffer& text);
-  void restart(const JournalState& now);
+  void writeBase(const std::function<bool(const FileDescriptor&)>& write, std::uint64_t size, std::uint32_t crc);
+  void restart(const JournalState& now, std::string_view lineChanges);
+  void checkpoint(const JournalState& now);
   void append(const JournalState& now);
   void remember(const JournalState& now);
   void makeDurable();
@@ -125,17 +143,23 @@ class RecoveryJournal {
   void fail();
   void removeFolder();
 
+  std::filesystem::path stateFolder_;  // where a journal is tried again after it failed
   std::filesystem::path folder_;
   FileDescriptor lock_;
   FileDescriptor log_;
   FileDescriptor base_;  // the newest base while it may not be on the disk yet
   std::uint64_t baseNumber_ = 0;
   std::uint64_t nextBase_ = 1;
-  bool folderDirty_ = false;  // a file created or renamed in the folder, not yet on the disk
-  bool parentDirty_ = false;  // the folder itself, not yet on the disk
+  std::uint64_t baseSize_ = 0;
+  std::uint32_t baseCrc_ = 0;
+  std::uint64_t logSinceBase_ = 0;  // the bytes of the records since the log started
+  bool folderDirty_ = false;        // a file created or renamed in the folder, not yet on the disk
+  bool parentDirty_ = false;        // the folder itself, not yet on the disk
   std::string recordedName_;
   std::uint64_t recordedSymbolVersion_ = 0;
   bool recordedModified_ = false;
   std::string pending_;                       // the line changes of the running event, encoded
   std::size_t openedAt_ = std::string::npos;  // where the last opening starts in pending_
+  std::function<void()> lostHandler_;
+  bool lostTold_ = false;
 };

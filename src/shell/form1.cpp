@@ -203,7 +203,7 @@ void TForm1::setLooks() {
 }
 
 JournalState TForm1::journalState() const {
-  return {KategorieEd.text(), symbol.fileData(), symbol.fileDataVersion(), speichernBtn.enabled()};
+  return {KategorieEd.text(), symbol.fileData(), symbol.fileDataVersion(), speichernBtn.enabled(), &Memo.lines()};
 }
 
 void TForm1::wireEvents() {

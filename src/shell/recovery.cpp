@@ -1,8 +1,12 @@
 // Start-up's offer of an ended program's unsaved category, and where the journals live.
 #include "shell/recovery.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <new>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "category/object_line.h"
 #include "controls/application.h"
@@ -11,6 +15,7 @@
 #include "symbol/bmp_file.h"
 #include "system/user_home.h"
 #include "text/failure.h"
+#include "text/file_names.h"
 #include "text/literal.h"
 #include "text/messages.h"
 
@@ -18,25 +23,51 @@ using windows1252::Literal;
 
 namespace {
 
-std::string question(const std::string& categoryName) {
+std::string whatHappened(const std::string& categoryName) {
   if (categoryName.empty()) {
     return Literal(
         "Beim letzten Lauf wurde das Programm beendet, ohne die Änderungen an einer Kategorie ohne Namen "
-        "zu speichern.\n\nSollen diese Änderungen wiederhergestellt werden?");
+        "zu speichern.");
   }
   return fillMessage(Literal("Beim letzten Lauf wurde das Programm beendet, ohne die Änderungen an der Kategorie "
-                             "„%s“ zu speichern.\n\nSollen diese Änderungen wiederhergestellt werden?"),
+                             "„%s“ zu speichern."),
                      categoryName);
 }
 
-// The window as after opening the category the ended program would have saved, modified.
-void showRecovered(TForm1& form, const LeftJournal& left) {
+std::string question(const JournalReading& reading) {
+  std::string text = whatHappened(reading.state.name) + "\n\n";
+  if (reading.problem != JournalProblem::Damaged) {
+    return text + std::string(Literal("Sollen diese Änderungen wiederhergestellt werden?"));
+  }
+  text += reading.lostChanges == 1 ? std::string(messages::kJournalDamagedOne)
+                                   : fillMessage(messages::kJournalDamagedMany, std::to_string(reading.lostChanges));
+  return text + "\n\n" + std::string(messages::kRestoreUpToDamage);
+}
+
+std::string_view reasonOf(JournalProblem problem) {
+  switch (problem) {
+    case JournalProblem::BaseDamaged:
+      return messages::kJournalReasonBase;
+    case JournalProblem::FilesMissing:
+      return messages::kJournalReasonMissing;
+    case JournalProblem::NotAFile:
+      return messages::kJournalReasonNotAFile;
+    case JournalProblem::Empty:
+      return messages::kJournalReasonEmpty;
+    case JournalProblem::TooLarge:
+      return messages::kJournalReasonTooLarge;
+    case JournalProblem::UnknownVersion:
+      return messages::kJournalReasonVersion;
+    default:
+      return messages::kJournalReasonDamaged;
+  }
+}
+
+// The window as after opening the category the ended program would have saved, its lines already
+// in place.
+void showRecovered(TForm1& form, RecoveredState state) {
   form.ObjektCB.setItemIndex(-1);
   form.ObjektCB.setText({});
-  RecoveredState state;
-  if (!left.replay(form.Memo.lines(), state)) {
-    throw Failure(messages::kCannotRecover);
-  }
   form.neuObjBtn.setEnabled(true);
   form.Standort1GB.setVisible(true);
   form.Standort2GB.setVisible(false);
@@ -50,6 +81,57 @@ void showRecovered(TForm1& form, const LeftJournal& left) {
   BmpPicture symbol = decodeBmp(state.symbol);
   form.symbol.setPicture(std::move(symbol.image), std::move(state.symbol));
   form.speichernBtn.setEnabled(state.modified);
+}
+
+// Offers the newest journal whose every byte checks out; one that does not joins the unreadable
+// ones. True when its category is now in the window and its journal carried on.
+bool offerNewest(TForm1& form, FoundJournals& found) {
+  Application& application = form.application();
+  LineList& lines = form.Memo.lines();
+  for (LeftJournal& left : found.offerable) {
+    if (!left.replay(lines)) {
+      found.unreadable.push_back(std::move(left));
+      continue;
+    }
+    if (!application.platform().askYesNo(application.title(), question(left.reading()),
+                                         PlatformServices::DefaultAnswer::Yes)) {
+      lines.clear();
+      left.remove();
+      return false;
+    }
+    bool shown = false;
+    application.dispatch([&] {
+      showRecovered(form, left.state());
+      shown = true;
+    });
+    if (!shown) {
+      lines.clear();
+      return false;
+    }
+    form.journal.adopt(std::move(left), form.journalState());
+    return true;
+  }
+  return false;
+}
+
+// One question for every journal that cannot be read, unless each was kept for later already.
+void askAboutUnreadable(TForm1& form, std::vector<LeftJournal>& unreadable) {
+  if (std::all_of(unreadable.begin(), unreadable.end(), [](const LeftJournal& left) { return left.kept(); })) return;
+  std::string text = std::string(messages::kUnreadableJournals) + "\n";
+  for (const LeftJournal& left : unreadable) {
+    text += "\n" + shownName(left.folder()) + ": " + std::string(reasonOf(left.reading().problem));
+  }
+  text += "\n\n" + std::string(messages::kDeleteUnreadableJournals);
+  Application& application = form.application();
+  // Enter keeps them: deleting is the step that cannot be undone.
+  const bool remove = application.platform().askYesNo(application.title(), text, PlatformServices::DefaultAnswer::No);
+  for (LeftJournal& left : unreadable) {
+    if (remove) {
+      left.remove();
+    } else {
+      left.keep();
+    }
+  }
 }
 
 }  // namespace
@@ -69,22 +151,20 @@ std::filesystem::path recoveryStateFolder() {
 }
 
 void startRecovery(TForm1& form, const std::filesystem::path& stateFolder) {
-  if (std::optional<LeftJournal> left = LeftJournal::findNewest(stateFolder)) {
-    Application& application = form.application();
-    if (application.platform().askYesNo(application.title(), question(left->state().name),
-                                        PlatformServices::DefaultAnswer::Yes)) {
-      bool shown = false;
-      application.dispatch([&] {
-        showRecovered(form, *left);
-        shown = true;
-      });
-      if (shown) {
-        form.journal.adopt(std::move(*left), form.journalState());
-        return;
-      }
-    } else {
-      left->remove();
-    }
+  Application& application = form.application();
+  form.journal.setLostHandler([&application, stateFolder] {
+    application.platform().showMessage(application.title(),
+                                       fillMessage(messages::kJournalLost, shownName(stateFolder)));
+  });
+  bool adopted = false;
+  try {
+    FoundJournals found = LeftJournal::find(stateFolder);
+    adopted = offerNewest(form, found);
+    askAboutUnreadable(form, found.unreadable);
+  } catch (const std::bad_alloc&) {
+    // Every journal stays as it was, to be offered at a start with more memory to spare.
+    if (!adopted) form.Memo.lines().clear();
+    application.reportFailure(std::string(messages::kRecoveryOutOfMemory));
   }
-  form.journal.start(stateFolder, form.journalState());
+  if (!adopted) form.journal.start(stateFolder, form.journalState());
 }

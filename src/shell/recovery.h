@@ -10,5 +10,7 @@ std::filesystem::path recoveryStateFolder();
 
 // Offers the newest journal that an ended program left with unsaved changes, with one question:
 // "Ja" shows that category in the window, modified, and carries its journal on; "Nein" removes it.
-// Then the window's journal runs.
+// A damaged journal is offered up to the damage, the question saying how many changes are lost.
+// Journals that cannot be read are named in one more question, to be deleted or kept for later.
+// Then the window's journal runs; when it cannot be written the user is told once a session.
 void startRecovery(TForm1& form, const std::filesystem::path& stateFolder);

@@ -18,12 +18,14 @@ int flagsOf(FileDescriptor::Access access) {
       return O_RDONLY;
     case Access::ReadNoWait:
       return O_RDONLY | O_NONBLOCK;
+    case Access::ReadNoWaitNoLink:
+      return O_RDONLY | O_NONBLOCK | O_NOFOLLOW;
     case Access::Folder:
       return O_RDONLY | O_DIRECTORY;
     case Access::Lock:
-      return O_RDWR;
+      return O_RDWR | O_NONBLOCK | O_NOFOLLOW;
     case Access::CreateLock:
-      return O_RDWR | O_CREAT;
+      return O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW;
     case Access::Append:
       return O_WRONLY | O_APPEND;
     case Access::CreateNew:
@@ -62,12 +64,30 @@ std::optional<std::uint64_t> FileDescriptor::regularFileSize() const {
   return static_cast<std::uint64_t>(status.st_size);
 }
 
+std::optional<std::uint64_t> FileDescriptor::ownRegularFileSize() const {
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) return std::nullopt;
+  return static_cast<std::uint64_t>(status.st_size);
+}
+
 std::optional<std::size_t> FileDescriptor::read(char* into, std::size_t size) const {
   for (;;) {
     const ssize_t got = ::read(fd_, into, size);
     if (got >= 0) return static_cast<std::size_t>(got);
     if (errno != EINTR) return std::nullopt;
   }
+}
+
+bool FileDescriptor::readAt(std::uint64_t offset, char* into, std::size_t size) const {
+  while (size > 0) {
+    const ssize_t got = ::pread(fd_, into, size, static_cast<off_t>(offset));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    into += got;
+    size -= static_cast<std::size_t>(got);
+    offset += static_cast<std::uint64_t>(got);
+  }
+  return true;
 }
 
 bool FileDescriptor::writeAll(std::string_view bytes) const {

@@ -15,9 +15,11 @@ class FileDescriptor {
     Read,
     // Reading without waiting: a pipe or device put where a file was expected cannot hang the window.
     ReadNoWait,
+    // The same, and a link in the file's place is not followed: the open fails.
+    ReadNoWaitNoLink,
     // A folder, to lock it or to make its entries last.
     Folder,
-    // A file to lock, made where it is missing when so asked.
+    // A file to lock, made where it is missing when so asked; never through a link, never waiting.
     Lock,
     CreateLock,
     // Writing at the end of a file that exists.
@@ -45,8 +47,13 @@ class FileDescriptor {
   // The size of a regular file; nothing for anything else (pipe, device, folder), or when the system
   // does not tell.
   std::optional<std::uint64_t> regularFileSize() const;
+  // The same, only for a file that belongs to the user running the program.
+  std::optional<std::uint64_t> ownRegularFileSize() const;
   // Reads at most `size` bytes: how many were read, 0 at the end, nothing when reading failed.
   std::optional<std::size_t> read(char* into, std::size_t size) const;
+  // Reads exactly `size` bytes from `offset` on, leaving the file's position alone: false when there
+  // are fewer or reading failed.
+  bool readAt(std::uint64_t offset, char* into, std::size_t size) const;
   // False when not every byte could be written.
   bool writeAll(std::string_view bytes) const;
   // Waits until the bytes written are on the disk (and the size, where it changed): false when they

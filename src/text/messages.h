@@ -25,6 +25,12 @@ inline constexpr Literal kOwnEntities{"Datei %s wird nicht gelesen: sie vereinba
 inline constexpr Literal kNestedTooDeeply{"Datei %s wird nicht gelesen: sie ist zu tief verschachtelt"};
 // Followed by the line and column where the reader stopped.
 inline constexpr Literal kNotXml{"Datei %s ist keine gültige XML-Datei"};
+// A file chosen under the open dialog's filter of another program's kind that is none of their files.
+inline constexpr Literal kNotGpx{"Datei %s ist keine GPX-Datei"};
+inline constexpr Literal kNotKml{"Datei %s ist keine KML-Datei"};
+inline constexpr Literal kNoPositionColumns{
+    "Datei %s wird nicht als Tabelle gelesen: ihre erste Zeile ist keine Kopfzeile mit Spalten für Breite und "
+    "Länge, etwa „Breite“ und „Länge“ oder „Lat“ und „Lon“"};
 inline constexpr Literal kReadAsTable{
     "Die Datei wurde als Tabelle gelesen: ihre erste Zeile nennt die Spalten. Sie ist keine Kategorie-Datei."};
 // Asked before saving over a file that is not a category file; "Nein" goes back to the save dialog.
@@ -37,5 +43,34 @@ inline constexpr Literal kUnclosedQuote{"Datei %s wird nicht gelesen: ein Anfüh
 inline constexpr Literal kReadAsWindows1252{
     "Die Datei ist kein gültiges UTF-8 (ungültige Bytes: %s) und wurde als Windows-1252 gelesen."};
 inline constexpr Literal kCannotRecover{"Die ungespeicherten Änderungen können nicht wiederhergestellt werden"};
+// The offer of a damaged journal: the question's middle paragraph, %s the number of changes lost.
+inline constexpr Literal kJournalDamagedOne{
+    "Das Journal dieser Änderungen ist beschädigt: 1 Änderung ab der beschädigten Stelle kann nicht "
+    "wiederhergestellt werden."};
+inline constexpr Literal kJournalDamagedMany{
+    "Das Journal dieser Änderungen ist beschädigt: %s Änderungen ab der beschädigten Stelle können nicht "
+    "wiederhergestellt werden."};
+inline constexpr Literal kRestoreUpToDamage{
+    "Sollen die Änderungen bis zur beschädigten Stelle wiederhergestellt werden?"};
+// Journals that cannot be read, one line each after the first paragraph: "%s: reason".
+inline constexpr Literal kUnreadableJournals{
+    "Ungespeicherte Änderungen aus einem früheren Lauf können nicht vollständig wiederhergestellt werden, "
+    "weil ihr Journal nicht gelesen werden kann:"};
+inline constexpr Literal kDeleteUnreadableJournals{
+    "Sollen diese Journale gelöscht werden? Mit „Nein“ bleiben sie für später erhalten."};
+inline constexpr Literal kJournalReasonDamaged{"beschädigt"};
+inline constexpr Literal kJournalReasonBase{"die Kopie der geöffneten Datei ist beschädigt"};
+inline constexpr Literal kJournalReasonMissing{"Dateien fehlen"};
+inline constexpr Literal kJournalReasonNotAFile{"eine Datei ist keine gewöhnliche Datei des Benutzers"};
+inline constexpr Literal kJournalReasonEmpty{"leer"};
+inline constexpr Literal kJournalReasonTooLarge{"zu groß"};
+inline constexpr Literal kJournalReasonVersion{"unbekannte Version"};
+inline constexpr Literal kRecoveryOutOfMemory{
+    "Die ungespeicherten Änderungen können nicht wiederhergestellt werden: der Arbeitsspeicher reicht nicht "
+    "aus. Das Journal bleibt erhalten."};
+// %s: the folder where the journals are kept.
+inline constexpr Literal kJournalLost{
+    "Ungespeicherte Änderungen können nicht im Journal unter %s gesichert werden und überstehen daher "
+    "keinen Absturz des Programms."};
 
 }  // namespace messages

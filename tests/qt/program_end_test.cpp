@@ -39,9 +39,9 @@ class ProgramEndTest : public QObject {
       QVERIFY(window.platform.dialogCalls.empty());
     }
     // Once the program is gone, its journal is there to be offered back.
-    std::optional<LeftJournal> left = LeftJournal::findNewest(state);
-    QVERIFY(left.has_value());
-    QVERIFY(left->state().modified);
+    const FoundJournals left = LeftJournal::find(state);
+    QCOMPARE(left.offerable.size(), 1u);
+    QVERIFY(left.offerable[0].state().modified);
   }
 };
 

@@ -1,0 +1,316 @@
+// Reading a left journal: its records one by one, bounded, telling a torn end from damage.
+#include "category/journal_reader.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "category/journal_record.h"
+#include "controls/line_list.h"
+#include "controls/line_splitter.h"
+#include "system/file_descriptor.h"
+
+namespace {
+
+using journal::Change;
+using journal::ChangeReader;
+using journal::kHeaderSize;
+using journal::kMaxPayload;
+
+// With a new base whenever the log outweighs it, a log holds at most a base's worth of records and
+// one more; anything larger was not written by the journal, and is not read.
+constexpr std::uint64_t kMaxLog = 2 * (LineSplitter::kMaxSize + kMaxPayload);
+constexpr std::size_t kChunk = std::size_t{1} << 20;
+
+// A file of the journal, opened without following a link or waiting on a pipe, and only when it is a
+// regular file of the user's.
+class JournalFile {
+ public:
+  JournalProblem open(const std::filesystem::path& path) {
+    file_ = FileDescriptor(path, FileDescriptor::Access::ReadNoWaitNoLink);
+    if (!file_.valid()) {
+      std::error_code error;
+      const bool exists = std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+      return exists ? JournalProblem::NotAFile : JournalProblem::FilesMissing;
+    }
+    const std::optional<std::uint64_t> size = file_.ownRegularFileSize();
+    if (!size) return JournalProblem::NotAFile;
+    size_ = *size;
+    return JournalProblem::None;
+  }
+  std::uint64_t size() const { return size_; }
+  bool readAt(std::uint64_t offset, std::string& into, std::size_t size) const {
+    if (offset > size_ || size > size_ - offset) return false;
+    into.resize(size);
+    return file_.readAt(offset, into.data(), size);
+  }
+
+ private:
+  FileDescriptor file_;
+  std::uint64_t size_ = 0;
+};
+
+// The log's records, walked one after the other; a record's payload is read only when asked for.
+class RecordWalk {
+ public:
+  explicit RecordWalk(const JournalFile& log) : log_(log) {}
+
+  // The header at `at` when it checks out and its payload lies within the log.
+  std::optional<journal::Header> headerAt(std::uint64_t at) const {
+    if (log_.size() - at < kHeaderSize || !log_.readAt(at, header_, kHeaderSize)) return std::nullopt;
+    return plausible(journal::readHeader(header_), at);
+  }
+
+  // Whether the record at `at` is whole: its header and its payload check out.
+  bool wholeAt(std::uint64_t at, const journal::Header& header, std::string& payload) const {
+    return log_.readAt(at + kHeaderSize, payload, static_cast<std::size_t>(header.size)) &&
+           journal::crc32(payload) == header.crc;
+  }
+
+  // The first whole record at `from` or after: the headers are looked for byte by byte, as a damaged
+  // length leaves no other way to the records after it.
+  std::optional<std::uint64_t> nextWhole(std::uint64_t from) const {
+    std::string window;
+    std::string payload;
+    while (log_.size() > from && log_.size() - from >= kHeaderSize) {
+      const std::size_t length = static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, log_.size() - from));
+      if (!log_.readAt(from, window, length)) return std::nullopt;
+      for (std::size_t i = 0; i + kHeaderSize <= window.size(); ++i) {
+        const std::string_view bytes(window.data() + i, kHeaderSize);
+        // The length first: it rules out nearly every position, a run of zeros among them.
+        if (bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 0 && bytes[3] == 0) continue;
+        const std::optional<journal::Header> header = plausible(journal::readHeader(bytes), from + i);
+        if (header && wholeAt(from + i, *header, payload)) return from + i;
+      }
+      from += window.size() - (kHeaderSize - 1);
+    }
+    return std::nullopt;
+  }
+
+  // How many records follow from `at` on, a damaged stretch skipped to the next whole record; a record
+  // cut short at the end is none.
+  std::uint64_t countFrom(std::uint64_t at) const {
+    std::uint64_t count = 0;
+    for (;;) {
+      if (const std::optional<journal::Header> header = headerAt(at)) {
+        ++count;
+        at += kHeaderSize + header->size;
+        continue;
+      }
+      const std::optional<std::uint64_t> next = nextWhole(at + 1);
+      if (!next) return count;
+      at = *next;
+    }
+  }
+
+ private:
+  std::optional<journal::Header> plausible(std::optional<journal::Header> header, std::uint64_t at) const {
+    // The journal writes no empty record.
+    if (!header || header->size == 0 || header->size > kMaxPayload || header->size > log_.size() - at - kHeaderSize) {
+      return std::nullopt;
+    }
+    return header;
+  }
+
+  const JournalFile& log_;
+  mutable std::string header_;
+};
+
+// The changes of a payload, all of them or none.
+std::optional<std::vector<Change>> changesOf(std::string_view payload) {
+  std::vector<Change> changes;
+  ChangeReader reader(payload);
+  while (!reader.done()) {
+    const std::optional<Change> change = reader.next();
+    if (!change) return std::nullopt;
+    changes.push_back(*change);
+  }
+  return changes;
+}
+
+// The first line: this version's, a newer one's, or none this program knows.
+JournalProblem readFirstLine(const JournalFile& log, std::uint64_t& end) {
+  if (log.size() == 0) return JournalProblem::Empty;
+  std::string line;
+  const auto length = static_cast<std::size_t>(std::min<std::uint64_t>(log.size(), 64));
+  if (!log.readAt(0, line, length)) return JournalProblem::Unreadable;
+  const std::size_t lineEnd = line.find('\n');
+  const std::string_view prefix = journal::kMagicPrefix;
+  if (lineEnd == std::string::npos || line.compare(0, prefix.size(), prefix) != 0) {
+    return JournalProblem::UnknownVersion;
+  }
+  const std::string digits = line.substr(prefix.size(), lineEnd - prefix.size());
+  if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) {
+    return JournalProblem::UnknownVersion;
+  }
+  const int version = std::stoi(digits);
+  end = lineEnd + 1;
+  if (version > journal::kVersion) return JournalProblem::Newer;
+  return version == journal::kVersion ? JournalProblem::None : JournalProblem::UnknownVersion;
+}
+
+// The base's bytes, read in chunks and handed to `take`, the size and checksum checked against what
+// the log recorded. Nothing larger than a category is read.
+JournalProblem readBase(const std::filesystem::path& path, const JournalReading& reading,
+                        const std::function<void(std::string_view)>& take) {
+  JournalFile base;
+  if (const JournalProblem problem = base.open(path); problem != JournalProblem::None) return problem;
+  if (base.size() != reading.currentBaseSize || base.size() > LineSplitter::kMaxSize) {
+    return JournalProblem::BaseDamaged;
+  }
+  std::string chunk;
+  std::uint32_t crc = 0;
+  for (std::uint64_t at = 0; at < base.size(); at += chunk.size()) {
+    if (!base.readAt(at, chunk, static_cast<std::size_t>(std::min<std::uint64_t>(kChunk, base.size() - at)))) {
+      return JournalProblem::BaseDamaged;
+    }
+    crc = journal::crc32(chunk, crc);
+    take(chunk);
+  }
+  return crc == reading.currentBaseCrc ? JournalProblem::None : JournalProblem::BaseDamaged;
+}
+
+void apply(const Change& change, std::uint64_t at, JournalReading& reading) {
+  switch (change.kind) {
+    case 'N':
+      reading.state.name = change.text;
+      break;
+    case 'S':
+      reading.state.symbol = change.text;
+      break;
+    case 'M':
+      reading.state.modified = change.number != 0;
+      break;
+    case 'C':
+    case 'B':
+      reading.linesFrom = at;
+      reading.currentBase = change.kind == 'B' ? change.number : 0;
+      reading.currentBaseSize = change.size;
+      reading.currentBaseCrc = change.crc;
+      if (change.kind == 'B') reading.newestBase = std::max(reading.newestBase, change.number);
+      break;
+    default:
+      break;
+  }
+}
+
+// A change of the lines applied to them: false for an index outside the list.
+bool applyLine(const Change& change, LineList& lines) {
+  const bool isReplace = change.kind == 'R';
+  if (change.kind == 'A') lines.append(std::string(change.text));
+  if (!isReplace && change.kind != 'D') return true;
+  if (change.number >= static_cast<std::uint64_t>(lines.count())) return false;
+  const auto index = static_cast<int>(change.number);
+  if (isReplace) {
+    lines.replace(index, std::string(change.text));
+  } else {
+    lines.remove(index);
+  }
+  return true;
+}
+
+bool failed(LineList& lines) {
+  lines.clear();
+  return false;
+}
+
+}  // namespace
+
+std::filesystem::path journalBasePath(const std::filesystem::path& folder, std::uint64_t number) {
+  return folder / ("base-" + std::to_string(number));
+}
+
+JournalReading readJournal(const std::filesystem::path& folder) {
+  JournalReading reading;
+  JournalFile log;
+  reading.problem = log.open(folder / "log");
+  if (reading.problem != JournalProblem::None) return reading;
+  if (log.size() > kMaxLog) {
+    reading.problem = JournalProblem::TooLarge;
+    return reading;
+  }
+  std::uint64_t at = 0;
+  reading.problem = readFirstLine(log, at);
+  if (reading.problem != JournalProblem::None) return reading;
+
+  const RecordWalk walk(log);
+  const std::uint64_t firstRecord = at;
+  reading.linesFrom = firstRecord;
+  std::string payload;
+  for (;;) {
+    reading.restorableLength = at;
+    if (at == log.size()) break;
+    const std::optional<journal::Header> header = walk.headerAt(at);
+    std::optional<std::vector<Change>> changes;
+    if (header && walk.wholeAt(at, *header, payload)) changes = changesOf(payload);
+    if (changes) {
+      for (const Change& change : *changes) apply(change, at, reading);
+      at += kHeaderSize + header->size;
+      continue;
+    }
+    // A record that fails with nothing whole after it is the one the kill cut short; one that failed
+    // although it is whole was not written by the journal.
+    const bool whole = header && journal::crc32(payload) == header->crc;
+    std::uint64_t after = 0;
+    if (header) {
+      after = walk.countFrom(at + kHeaderSize + header->size);
+    } else if (const std::optional<std::uint64_t> next = walk.nextWhole(at + 1)) {
+      after = walk.countFrom(*next);
+    }
+    if (whole || after > 0) {
+      reading.problem = JournalProblem::Damaged;
+      reading.lostChanges = 1 + after;
+    }
+    break;
+  }
+  // Without its first record a journal tells nothing: not even which category it was.
+  if (reading.restorableLength == firstRecord) {
+    reading.problem = JournalProblem::Unreadable;
+    return reading;
+  }
+  if (reading.currentBase != 0) {
+    const JournalProblem base =
+        readBase(journalBasePath(folder, reading.currentBase), reading, [](std::string_view) {});
+    if (base != JournalProblem::None) reading.problem = base;
+  }
+  return reading;
+}
+
+bool replayJournal(const std::filesystem::path& folder, const JournalReading& reading, LineList& lines) {
+  lines.clear();
+  JournalFile log;
+  if (log.open(folder / "log") != JournalProblem::None || log.size() < reading.restorableLength) return false;
+  // The log may have changed since it was first read; its records are checked again as they are read.
+  if (reading.currentBase != 0) {
+    LoadedText text;
+    text.expect(static_cast<std::size_t>(reading.currentBaseSize));
+    const JournalProblem base =
+        readBase(journalBasePath(folder, reading.currentBase), reading, [&](std::string_view chunk) {
+          if (!text.ended()) text.take(chunk);
+        });
+    if (base != JournalProblem::None) return failed(lines);
+    text.finish();
+    lines.assign(std::move(text));
+  }
+  const RecordWalk walk(log);
+  std::string payload;
+  for (std::uint64_t at = reading.linesFrom; at < reading.restorableLength;) {
+    const std::optional<journal::Header> header = walk.headerAt(at);
+    std::optional<std::vector<Change>> changes;
+    if (header && walk.wholeAt(at, *header, payload)) changes = changesOf(payload);
+    if (!changes) return failed(lines);
+    // In the record that emptied or opened the list, only the changes after that count.
+    auto from = changes->begin();
+    if (at == reading.linesFrom) {
+      const auto last = std::find_if(changes->rbegin(), changes->rend(),
+                                     [](const Change& change) { return change.kind == 'C' || change.kind == 'B'; });
+      if (last != changes->rend()) from = last.base();
+    }
+    for (auto change = from; change != changes->end(); ++change) {
+      if (!applyLine(*change, lines)) return failed(lines);
+    }
+    at += kHeaderSize + header->size;
+  }
+  return true;
+}
