@@ -106,6 +106,11 @@ echo "    beside the disk's own floor, one small write and fdatasync); and Öffn
 QT_QPA_PLATFORM=offscreen "$bin/recovery_journal_bench" 2>/dev/null | grep -E '^BM_|^Benchmark' || true
 
 echo
+echo "4c. The line list giving back the room of dropped lines: a 3 MB line changed 100 times (memory held stays"
+echo "    near the text), and the rare rewrite once half the objects are removed, beside one copy of the bytes left"
+"$bin/line_list_bench" 2>/dev/null | grep -E '^BM_|^Benchmark' || true
+
+echo
 echo "5. Start-up to the painted main window (target: at most 1.5 x a bare Qt window with as many widgets)"
 side_by_side warm 1.5 "$((runs * 3))" bare "$bin/startup_window bare" "$bin/startup_window pinwerk" --warmup 2
 side_by_side cold 1.5 "$runs" bare "$bin/startup_window bare" "$bin/startup_window pinwerk" --prepare "sleep $pause"

@@ -77,11 +77,13 @@ LoadedText readCategoryFile(const std::filesystem::path& name) {
   return text;
 }
 
-// The open dialog's category filter reads a category file whatever it holds, and its table filter
-// takes a header line for one; under any other filter, and for a file named without the dialog, the
-// content decides.
+// The open dialog's category filter reads a category file whatever it holds; the filters of other
+// programs' kinds read only their files; under the filter of all supported files, and for a file named
+// without the dialog, the content decides.
 KindChoice kindChoiceOf(const FileDialog& dialog) {
   if (dialog.chosenFilter() == TForm1::kCategoryFileFilter) return KindChoice::CategoryFile;
+  if (dialog.chosenFilter() == TForm1::kGpxFilter) return KindChoice::Gpx;
+  if (dialog.chosenFilter() == TForm1::kKmlFilter) return KindChoice::Kml;
   if (dialog.chosenFilter() == TForm1::kTableFilter) return KindChoice::Table;
   return KindChoice::ByContent;
 }
@@ -224,8 +226,10 @@ void KategorieSpeichern(TForm1& form) {
   }
   if (const auto kind = exportKindOf(fileName)) {
     // A copy for other programs: the category itself stays unsaved, and no symbol file goes with it.
-    const auto leftOut = exportCategory(form.Memo.lines(), form.KategorieEd.text(), *kind, fileName);
-    if (!leftOut.empty()) form.application().platform().showMessage(form.application().title(), exportReport(leftOut));
+    const ExportOutcome outcome = exportCategory(form.Memo.lines(), form.KategorieEd.text(), *kind, fileName);
+    if (outcome.anythingToTell()) {
+      form.application().platform().showMessage(form.application().title(), exportReport(outcome));
+    }
     return;
   }
   // Both files are written under one lock on their folder, so that two programs saving the same

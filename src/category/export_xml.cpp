@@ -15,6 +15,8 @@
 #include "text/literal.h"
 #include "text/windows1252.h"
 
+using windows1252::Literal;
+
 namespace {
 
 constexpr auto kGpxNamespace = "http://www.topografix.com/GPX/1/1";
@@ -22,13 +24,28 @@ constexpr auto kKmlNamespace = "http://www.opengis.net/kml/2.2";
 // Nine decimals of a degree are a tenth of a millimetre: every digit a user types is kept.
 constexpr int kDegreeDecimals = 9;
 
-// A field's Windows-1252 text for XML, which admits no control character but the tab.
-QString xmlText(std::string_view field) {
+// A field's Windows-1252 text with every control character that XML 1.0 cannot hold (all but the tab;
+// line breaks never stand in a line) as a blank; `replaced` is set when there was one.
+std::string withoutControls(std::string_view field, bool& replaced) {
   std::string clean(field);
   for (char& c : clean) {
-    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') c = ' ';
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
+      c = ' ';
+      replaced = true;
+    }
   }
-  return QString::fromStdString(windows1252::toUtf8(clean));
+  return clean;
+}
+
+QString xmlText(std::string_view field, bool& replaced) {
+  return QString::fromStdString(windows1252::toUtf8(withoutControls(field, replaced)));
+}
+
+// An object as the report names it: by its name as the export wrote it, which also keeps control
+// characters out of the message and off a terminal.
+std::string exportLabel(std::string_view line, std::size_t number) {
+  bool replaced = false;
+  return objectLabel(withoutControls(lineName(line), replaced), number);
 }
 
 std::string degreesText(long double value) {
@@ -62,6 +79,7 @@ struct ExportedObject {
   QString number;
   std::string latitude;
   std::string longitude;
+  bool controlsReplaced = false;
 
   QString address() const { return addressText(street, number, postcode, town); }
 };
@@ -74,8 +92,13 @@ std::optional<ExportedObject> exportedObject(std::string_view line) {
   std::string longitudeText = degreesText(*longitude);
   // GPX admits longitudes below 180 only; -180 is the same meridian.
   if (longitudeText == "180") longitudeText = "-180";
-  return ExportedObject{xmlText(fields[0]), xmlText(fields[1]), xmlText(fields[4]),     xmlText(fields[5]),
-                        xmlText(fields[6]), xmlText(fields[7]), degreesText(*latitude), longitudeText};
+  bool replaced = false;
+  ExportedObject object{xmlText(fields[0], replaced), xmlText(fields[1], replaced),
+                        xmlText(fields[4], replaced), xmlText(fields[5], replaced),
+                        xmlText(fields[6], replaced), xmlText(fields[7], replaced),
+                        degreesText(*latitude),       longitudeText};
+  object.controlsReplaced = replaced;
+  return object;
 }
 
 void writeTextIfAny(QXmlStreamWriter& writer, const char* ns, const char* name, const QString& text) {
@@ -162,15 +185,24 @@ std::optional<ExportKind> exportKindOf(const std::filesystem::path& fileName) {
   return std::nullopt;
 }
 
-std::vector<std::string> exportCategory(const LineList& lines, const std::string& categoryName, ExportKind kind,
-                                        const std::filesystem::path& fileName) {
+ExportOutcome exportCategory(const LineList& lines, const std::string& categoryName, ExportKind kind,
+                             const std::filesystem::path& fileName) {
+  ExportOutcome outcome;
+  bool nameReplaced = false;
+  const std::string cleanName = withoutControls(categoryName, nameReplaced);
+  if (nameReplaced) {
+    outcome.withReplacedControls.push_back(std::string(Literal("Kategorie „")) + cleanName + std::string(Literal("“")));
+  }
+  const QString name = QString::fromStdString(windows1252::toUtf8(cleanName));
   std::vector<ExportedObject> objects;
-  std::vector<std::string> leftOut;
   for (int k = 0; k < lines.count(); ++k) {
-    if (auto object = exportedObject(lines.line(k))) {
+    const std::string_view line = lines.line(k);
+    const auto number = static_cast<std::size_t>(k) + 1;
+    if (auto object = exportedObject(line)) {
+      if (object->controlsReplaced) outcome.withReplacedControls.push_back(exportLabel(line, number));
       objects.push_back(std::move(*object));
     } else {
-      leftOut.push_back(objectLabel(lineName(lines.line(k)), static_cast<std::size_t>(k) + 1));
+      outcome.leftOut.push_back(exportLabel(line, number));
     }
   }
 
@@ -180,19 +212,25 @@ std::vector<std::string> exportCategory(const LineList& lines, const std::string
   writer.setAutoFormattingIndent(2);
   writer.writeStartDocument();
   if (kind == ExportKind::Gpx) {
-    writeGpx(writer, xmlText(categoryName), objects);
+    writeGpx(writer, name, objects);
   } else {
-    writeKml(writer, xmlText(categoryName), objects);
+    writeKml(writer, name, objects);
   }
   writer.writeEndDocument();
   writeFileAtomically(fileName, [&](const ChunkSink& sink) {
     sink(std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
   });
-  return leftOut;
+  return outcome;
 }
 
-std::string exportReport(const std::vector<std::string>& leftOut) {
+std::string exportReport(const ExportOutcome& outcome) {
   std::string report = "Die Kategorie wurde exportiert.";
-  appendLabelList(report, windows1252::Literal("Ohne gültige Position nicht exportiert:"), leftOut);
+  if (!outcome.withReplacedControls.empty()) {
+    appendLabelList(report, "Steuerzeichen, die XML nicht aufnehmen kann, wurden durch Leerzeichen ersetzt in:",
+                    outcome.withReplacedControls);
+  }
+  if (!outcome.leftOut.empty()) {
+    appendLabelList(report, Literal("Ohne gültige Position nicht exportiert:"), outcome.leftOut);
+  }
   return report;
 }

@@ -91,6 +91,13 @@ std::optional<TableLayout> headerLayout(std::string_view bytes, KindChoice choic
   return layout;
 }
 
+// Why a file of no other program's kind is refused under the filter chosen for it.
+std::string_view refusalUnder(KindChoice choice) {
+  if (choice == KindChoice::Gpx) return messages::kNotGpx;
+  if (choice == KindChoice::Kml) return messages::kNotKml;
+  return messages::kNoPositionColumns;
+}
+
 }  // namespace
 
 std::optional<ImportedCategory> importedCategory(const std::string& fileName, std::string_view bytes,
@@ -100,7 +107,10 @@ std::optional<ImportedCategory> importedCategory(const std::string& fileName, st
   const bool gpx = root == u"gpx";
   const bool kml = root == u"kml";
   const std::optional<TableLayout> table = gpx || kml ? std::nullopt : headerLayout(bytes, choice);
-  if (!gpx && !kml && !table) return std::nullopt;
+  if (!gpx && !kml && !table) {
+    if (choice == KindChoice::ByContent) return std::nullopt;
+    throw Failure(fillMessage(refusalUnder(choice), fileName));
+  }
   if (bytes.size() > kMaxImportBytes) throw Failure(fillMessage(messages::kTooLargeToImport, fileName));
 
   if (gpx) return categoryOf(readGpx(bytes, fileName));

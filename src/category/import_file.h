@@ -11,9 +11,14 @@
 enum class KindChoice {
   // The category file's own filter: the file is read as a category file, whatever it holds.
   CategoryFile,
-  // The table filter: a header line is taken as one also in a file shaped like a category file.
+  // The filters of other programs' files: the content decides among GPX, KML and tables, and a file
+  // that is none of them is refused, never read as a category file. Under the table filter a header
+  // line is taken as one also in a file shaped like a category file.
+  Gpx,
+  Kml,
   Table,
-  // Any other filter, or a file named on the command line: the content decides.
+  // The filter of all supported files, or a file named on the command line: the content decides, and
+  // a file of no other program's kind is a category file.
   ByContent,
 };
 
@@ -23,7 +28,8 @@ enum class KindChoice {
 // header. Where the content decides, a file whose first two lines both have the eight fields of an
 // object line is a category file too: a category is never taken apart as a table on a guess. Fails
 // with a German message naming `fileName` when another program's file is too large to import or
-// cannot be read.
+// cannot be read, and when a filter of another program's kind was chosen for a file of none of them
+// (under the table filter: one whose first line names no latitude and longitude column).
 std::optional<ImportedCategory> importedCategory(const std::string& fileName, std::string_view bytes,
                                                  KindChoice choice);
 

@@ -2,7 +2,8 @@
 #include "controls/line_list.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <new>
+#include <system_error>
 
 LoadedText LoadedText::whole(std::string_view text) {
   LoadedText loaded;
@@ -40,20 +41,47 @@ void LoadedText::finish() {
 std::string_view LineList::line(int k) const {
   if (k < 0 || k >= count()) return {};
   const std::uint32_t ref = refs_[static_cast<std::size_t>(k)];
-  if ((ref & kAdded) != 0) return added_[ref & ~kAdded];
+  if ((ref & kAdded) != 0) return added_.at(ref & ~kAdded);
   const std::string_view text = loaded_.view();
   const char* const start = text.data() + ref;
   return {start, static_cast<std::size_t>(findBreakOrNul(start, text.data() + text.size()) - start)};
 }
 
 std::uint32_t LineList::keep(std::string line) {
-  if (added_.size() >= kAdded) throw std::length_error("too many lines added");
-  added_.push_back(std::move(line));
-  return kAdded | static_cast<std::uint32_t>(added_.size() - 1);
+  static_assert(AddedLines::kMaxSlots <= kAdded, "a slot fits beside the top bit");
+  return kAdded | added_.keep(std::move(line));
 }
 
 void LineList::drop(std::uint32_t ref) {
-  if ((ref & kAdded) == 0) dropped_.push_back(ref);
+  if ((ref & kAdded) != 0) {
+    added_.drop(ref & ~kAdded);
+    return;
+  }
+  dropped_.push_back(ref);
+  droppedBytes_ += extentRead(ref);
+}
+
+// The bytes line read `ref` takes in the text read, its break included.
+std::size_t LineList::extentRead(std::uint32_t ref) const {
+  const std::string_view text = loaded_.view();
+  const char* const start = text.data() + ref;
+  const char* const end = text.data() + text.size();
+  const char* const brk = findBreakOrNul(start, end);
+  if (brk == end) return static_cast<std::size_t>(end - start);
+  const bool crLf = *brk == '\r' && brk + 1 != end && brk[1] == '\n';
+  return static_cast<std::size_t>(brk - start) + (crLf ? 2 : 1);
+}
+
+void LineList::reclaimWhenWorthIt() noexcept {
+  const std::size_t left = loaded_.view().size() - droppedBytes_ + added_.bytes();
+  if (droppedBytes_ <= left) return;
+  // Without the memory for the new text, or should the system fail to copy it, the list stays as it
+  // was, whole: the change itself is done, and a later one tries again.
+  try {
+    compactLinesRead();
+  } catch (const std::bad_alloc&) {
+  } catch (const std::system_error&) {
+  }
 }
 
 void LineList::append(std::string line) {
@@ -67,6 +95,7 @@ void LineList::replace(int k, std::string line) {
   const std::uint32_t added = keep(std::move(line));
   drop(refs_[static_cast<std::size_t>(k)]);
   refs_[static_cast<std::size_t>(k)] = added;
+  reclaimWhenWorthIt();
   notify(ItemsChange::Kind::Replaced, k);
 }
 
@@ -76,15 +105,17 @@ void LineList::remove(int k) {
   if (k == count() - 1) endsWithBreak_ = true;
   drop(refs_[static_cast<std::size_t>(k)]);
   refs_.erase(refs_.begin() + k);
+  reclaimWhenWorthIt();
   notify(ItemsChange::Kind::Removed, k);
 }
 
 void LineList::clear() {
   // Fresh containers, not emptied ones: an emptied vector keeps its capacity.
   refs_ = std::vector<std::uint32_t>();
-  added_ = std::deque<std::string>();
+  added_ = AddedLines();
   loaded_ = TextBuffer();
   dropped_ = std::vector<std::uint32_t>();
+  droppedBytes_ = 0;
   crLfOnly_ = true;
   endsWithBreak_ = true;
   notify(ItemsChange::Kind::Reset, 0);
@@ -96,8 +127,9 @@ void LineList::assign(LoadedText text) {
   endsWithBreak_ = text.lines_.endsWithBreak;
   crLfOnly_ = text.lines_.crLfOnly;
   loaded_ = std::move(text.bytes_);
-  added_ = std::deque<std::string>();
+  added_ = AddedLines();
   dropped_ = std::vector<std::uint32_t>();
+  droppedBytes_ = 0;
   notify(ItemsChange::Kind::Reset, 0);
 }
 
@@ -156,7 +188,7 @@ class ReadWindow {
   // The bytes from `at` to the window's end; empty at the text's end.
   std::string_view from(std::size_t at) {
     if (at < start_ || at >= start_ + window_.size()) {
-      window_.resize(kChunk);
+      window_.resize(std::min(kChunk, size_ - at));
       window_.resize(text_.copy(at, window_.data(), window_.size()));
       start_ = at;
     }
@@ -170,15 +202,17 @@ class ReadWindow {
       at += piece.size();
     }
   }
-  // The line starting at `at`, without its break.
-  void putLine(std::size_t at, ChunkedSink& out) {
+  // The line starting at `at`, without its break; its length.
+  std::size_t putLine(std::size_t at, ChunkedSink& out) {
+    const std::size_t start = at;
     while (at < size_) {
       const std::string_view rest = from(at);
       const char* const end = findBreakOrNul(rest.data(), rest.data() + rest.size());
       out.put({rest.data(), static_cast<std::size_t>(end - rest.data())});
+      at += static_cast<std::size_t>(end - rest.data());
       if (end != rest.data() + rest.size()) break;
-      at += rest.size();
     }
+    return at - start;
   }
 
  private:
@@ -198,7 +232,7 @@ void LineList::writeText(const std::function<void(std::string_view chunk)>& sink
   for (std::size_t k = 0; k < refs_.size(); ++k) {
     const std::uint32_t ref = refs_[k];
     if ((ref & kAdded) != 0) {
-      out.put(added_[ref & ~kAdded]);
+      out.put(added_.at(ref & ~kAdded));
     } else {
       // The lines before the run's last one go out as they stand, breaks included.
       const std::size_t last = lastOfRun(k, droppedInOrder);
@@ -215,4 +249,33 @@ std::string LineList::text() const {
   std::string text;
   writeText([&](std::string_view chunk) { text.append(chunk); });
   return text;
+}
+
+void LineList::compactLinesRead() {
+  // The index keeps its room for the objects added later.
+  std::vector<std::uint32_t> refs;
+  refs.reserve(refs_.capacity());
+  TextBuffer compact;
+  const std::function<void(std::string_view chunk)> append = [&](std::string_view chunk) { compact.append(chunk); };
+  ChunkedSink out(append);
+  ReadWindow read(loaded_);
+  // Line by line, so that each line's new place is known without sorting the lines dropped into runs:
+  // the lines read keep their order, so the window moves forward through the text once.
+  std::size_t size = 0;
+  for (const std::uint32_t ref : refs_) {
+    if ((ref & kAdded) != 0) {
+      refs.push_back(ref);
+      continue;
+    }
+    refs.push_back(static_cast<std::uint32_t>(size));
+    size += read.putLine(ref, out) + 2;
+    out.put("\r\n");
+  }
+  out.flush();
+  compact.seal();
+  refs_ = std::move(refs);
+  loaded_ = std::move(compact);
+  dropped_ = std::vector<std::uint32_t>();
+  droppedBytes_ = 0;
+  crLfOnly_ = true;
 }

@@ -1,13 +1,14 @@
 // The lines of a multi-line text: one text read from a file plus the lines edited since, indexed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "controls/added_lines.h"
 #include "controls/item_list.h"
 #include "controls/line_splitter.h"
 #include "system/text_buffer.h"
@@ -39,8 +40,10 @@ class LoadedText {
 class LineList {
  public:
   int count() const { return static_cast<int>(refs_.size()); }
-  // Line k, whole; the empty text for any k outside 0 .. count()-1. The view stays valid until the
-  // line list takes another text or is cleared.
+  // Line k, whole; the empty text for any k outside 0 .. count()-1. Appending keeps every view
+  // valid. Replacing or removing a line ends the views of that line and of every line read (the
+  // change may reclaim the room of the lines dropped, which moves the lines read); views of the other
+  // added lines stay valid. Taking another text and clearing end every view.
   std::string_view line(int k) const;
 
   void append(std::string line);
@@ -60,24 +63,39 @@ class LineList {
   // The text last taken whole, as it was read; not sealed after clear().
   const TextBuffer& textRead() const { return loaded_; }
 
+  // The bytes held for the lines: the text read, lines dropped from it included until their room is
+  // reclaimed, and the lines added since. Never more than about twice the text a save writes.
+  std::size_t heldBytes() const { return loaded_.view().size() + added_.bytes(); }
+
   // Told of every change, with the index of the line concerned.
   void setObserver(std::function<void(ItemsChange)> observer) { observer_ = std::move(observer); }
 
  private:
   std::uint32_t keep(std::string line);
   void drop(std::uint32_t ref);
+  std::size_t extentRead(std::uint32_t ref) const;
+  void reclaimWhenWorthIt() noexcept;
+  void compactLinesRead();
   std::size_t lastOfRun(std::size_t k, const std::vector<std::uint32_t>& droppedInOrder) const;
   void notify(ItemsChange::Kind kind, int index) const {
     if (observer_) observer_({kind, index});
   }
 
   // Each line is one 32-bit reference: where it starts in the text read, or, with the top bit set,
-  // which of the lines added since it is. Four bytes a line keep the index at a few percent of the
+  // the slot of a line added since. Four bytes a line keep the index at a few percent of the
   // text (a view of each line would take sixteen); the end of a line read is found again by looking
   // for its break, a few dozen bytes on, which costs less than a page fault per 256 lines would.
   static constexpr std::uint32_t kAdded = 0x80000000u;
-  TextBuffer loaded_;                // the text last read, never changed until the next read
-  std::deque<std::string> added_;    // lines appended or replaced since; a deque keeps them in place
+
+  // Lines dropped from the text read still take their room in it. Once they outweigh the lines
+  // still in the list, the lines read that are left move into a new text of their own, in order and
+  // each with a CR LF, and the old text goes (compactLinesRead). That rewrites the whole index, so it
+  // happens only when the bytes dropped since the last time exceed the bytes left: its cost, one pass
+  // over what is left, is at most that of what was dropped, and editing a few objects at a time
+  // never comes near it. Added lines give their memory back as they are dropped (AddedLines).
+  TextBuffer loaded_;                // the text read, or the lines left of it once reclaimed
+  std::size_t droppedBytes_ = 0;     // bytes of loaded_ whose lines were dropped, breaks included
+  AddedLines added_;                 // lines appended or replaced since
   std::vector<std::uint32_t> refs_;  // one per line, in order
   // Where the lines read that were removed or replaced since started. The lines read keep their order,
   // so two of them that follow each other in the list stand side by side in the text read unless a

@@ -25,6 +25,12 @@ inline constexpr Literal kOwnEntities{"Datei %s wird nicht gelesen: sie vereinba
 inline constexpr Literal kNestedTooDeeply{"Datei %s wird nicht gelesen: sie ist zu tief verschachtelt"};
 // Followed by the line and column where the reader stopped.
 inline constexpr Literal kNotXml{"Datei %s ist keine gültige XML-Datei"};
+// A file chosen under the open dialog's filter of another program's kind that is none of their files.
+inline constexpr Literal kNotGpx{"Datei %s ist keine GPX-Datei"};
+inline constexpr Literal kNotKml{"Datei %s ist keine KML-Datei"};
+inline constexpr Literal kNoPositionColumns{
+    "Datei %s wird nicht als Tabelle gelesen: ihre erste Zeile ist keine Kopfzeile mit Spalten für Breite und "
+    "Länge, etwa „Breite“ und „Länge“ oder „Lat“ und „Lon“"};
 inline constexpr Literal kReadAsTable{
     "Die Datei wurde als Tabelle gelesen: ihre erste Zeile nennt die Spalten. Sie ist keine Kategorie-Datei."};
 // Asked before saving over a file that is not a category file; "Nein" goes back to the save dialog.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -239,7 +240,11 @@ class DamagedJournalTest : public ::testing::Test {
   DamagedJournalTest() { folder.write("Essen.csv", kOpenedFile); }
 
   // A child builds the window with its journal, runs the steps and is killed; its journal folder.
+  // The journal folder the killed child left: the one that was not there before.
   fs::path journalKilledAfter(int changes) {
+    std::set<fs::path> before;
+    if (fs::exists(stateFolder))
+      for (const auto& entry : fs::directory_iterator(stateFolder)) before.insert(entry.path());
     const pid_t child = ::fork();
     if (child == 0) {
       try {
@@ -252,7 +257,9 @@ class DamagedJournalTest : public ::testing::Test {
       ::_exit(1);
     }
     ::waitpid(child, nullptr, 0);
-    return fs::directory_iterator(stateFolder)->path();
+    for (const auto& entry : fs::directory_iterator(stateFolder))
+      if (!before.count(entry.path())) return entry.path();
+    return {};
   }
 
   std::string expected(int changes) {
@@ -314,7 +321,8 @@ TEST_F(DamagedJournalTest, AKeptJournalIsNamedAgainWhenAnotherJoinsItAndJaDelete
   second.platform.answerNextQuestion(true);
   startRecovery(second.form, stateFolder);
   ASSERT_EQ(second.platform.questions.size(), 1u);
-  EXPECT_NE(second.platform.questions[0].find(damaged.filename().string()), std::string::npos);
+  EXPECT_NE(second.platform.questions[0].find(damaged.filename().string()), std::string::npos)
+      << second.platform.questions[0];
   EXPECT_NE(second.platform.questions[0].find(other.filename().string()), std::string::npos);
   EXPECT_FALSE(fs::exists(damaged));
   EXPECT_FALSE(fs::exists(other));

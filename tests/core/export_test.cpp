@@ -130,6 +130,40 @@ TEST_F(Export, ObjectsWithoutPositionAreNamedAndLeftOut) {
   EXPECT_TRUE(platform.failures.empty());
 }
 
+// XML holds no control character but the tab: the others become blanks, and the report names every
+// object (and the category) where that happened, by the name as written; the tab stays unnamed.
+TEST(ExportControlCharacters, BecomeBlanksAndTheReportNamesWhereTheyStood) {
+  TempFolder folder;
+  folder.write(
+      "Aus\x01"
+      "flug.csv",
+      fixture("control_characters.csv"));
+  TestWindow window;
+  window.platform.answerNextDialog(
+      folder.file("Aus\x01"
+                  "flug.csv"));
+  window.form.ladenBtn.click();
+  for (const char* name : {"Ausflug.gpx", "Ausflug.kml"}) {
+    SCOPED_TRACE(name);
+    window.platform.messages.clear();
+    window.platform.answerNextDialog(folder.file(name));
+    window.form.pressShortcut(0);  // Ctrl+Shift+S: the category is not modified
+    ASSERT_TRUE(window.platform.failures.empty());
+    ASSERT_EQ(window.platform.messages.size(), 1u);
+    EXPECT_EQ(window.platform.messages[0].text,
+              de("Die Kategorie wurde exportiert.\n\n"
+                 "Steuerzeichen, die XML nicht aufnehmen kann, wurden durch Leerzeichen ersetzt in:\n"
+                 "Kategorie „Aus flug“\n„Turm [1m“\n\n"
+                 "Ohne gültige Position nicht exportiert:\n„Kaputt “"));
+
+    TestWindow back;
+    back.platform.answerNextDialog(folder.file(name));
+    back.form.ladenBtn.click();
+    EXPECT_EQ(back.form.Memo.lines().text(), de("Turm [1m,Aussicht oben,13.4,52.5,,,Haupt straße,1\r\n"
+                                                "Museum,\tmit Tab,8,50,,,,\r\n"));
+  }
+}
+
 // The category itself was not saved: "Speichern" stays on, and no symbol file is written.
 TEST_F(Export, ExportingKeepsTheModifiedStateAndWritesNoSymbolFile) {
   save("Ausflug.gpx");
@@ -168,6 +202,7 @@ TEST(RoundTrip, GpxAndKmlGiveBackEveryObjectAsItWas) {
     there.platform.answerNextDialog(folder.file(name));
     KategorieSpeichern(there.form);
     ASSERT_TRUE(there.platform.failures.empty());
+    EXPECT_TRUE(there.platform.messages.empty());  // a tab is no control character to XML
 
     TestWindow back;
     back.platform.answerNextDialog(folder.file(name));

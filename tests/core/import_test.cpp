@@ -108,6 +108,31 @@ TEST_F(Import, EachKindGivesTheObjectLinesTheDecimalPanelWouldCompose) {
   }
 }
 
+// Cells with degree marks, primes and hemisphere letters are read as a paste reads them; a letter of
+// the other axis or a sign beside a letter gives no position.
+TEST_F(Import, TableCellsWrittenAsPeopleWriteCoordinatesGiveTheirPosition) {
+  const ImportCase cases[] = {
+      {"marked_coordinates.csv",
+       "Minuten,,-78.50833,-1.234,,,,\r\n"
+       "Buchstaben,,36.8,-0.134,,,,\r\n"
+       "Gradzeichen,,-78.5,-1.234,,,,\r\n"
+       "Sekunden,,13.405,52.52,,,,\r\n"
+       "Komma,,13.405,52.52,,,,\r\n"
+       "Achse vertauscht,,,,,,,\r\n"
+       "Widerspruch,,,,,,,\r\n"},
+      // Windows-1252: the typographic quotes as minute and second marks; a geocaching listing's cells.
+      {"marked_coordinates_windows1252.csv", "Marienplatz,,11.57611,48.13713,,,,\r\nCache,,11.57611,48.13713,,,,\r\n"},
+  };
+  for (const ImportCase& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    TestWindow fresh;
+    fresh.platform.answerNextDialog(std::string(PINWERK_TEST_DATA) + "/import/" + c.fixture);
+    fresh.form.ladenBtn.click();
+    EXPECT_TRUE(fresh.platform.failures.empty());
+    EXPECT_EQ(fresh.form.Memo.lines().text(), de(c.lines));
+  }
+}
+
 TEST_F(Import, TheWindowShowsTheFirstObjectOfANewUnsavedCategoryWithoutSymbolFile) {
   folder.write("folders.bmp", "kein Bild");  // read, it would fail as no bitmap
   const std::string symbolBefore = form.symbol.fileData();
@@ -194,12 +219,14 @@ TEST_F(Import, TheKindComesFromTheContentNotFromTheName) {
 // The open dialog's filters by their place: the category file's, GPX, KML, the table's, all supported.
 constexpr std::size_t kCategoryFilter = 0;
 constexpr std::size_t kGpxFilter = 1;
+constexpr std::size_t kKmlFilter = 2;
 constexpr std::size_t kTableFilter = 3;
 constexpr std::size_t kAllFilter = 4;
 
 // Category files whose first line looks like a table's header: the category filter always reads them
 // as category files, and so does the content where it decides; only the table filter reads a header
-// that is not an object line with numbers as a table's. Saved again, each gives back its own bytes.
+// that is not an object line with numbers as a table's (the filters of other programs' kinds refuse a
+// category file, see below). Saved again, each gives back its own bytes.
 TEST_F(Import, ACategoryFileIsReadAsOneWhateverItsFirstLineNames) {
   struct KindCase {
     const char* fixture;
@@ -212,8 +239,6 @@ TEST_F(Import, ACategoryFileIsReadAsOneWhateverItsFirstLineNames) {
   const KindCase cases[] = {
       {"category_first_line_column_names.csv", kCategoryFilter, ""},
       {"category_first_line_column_names.csv", kAllFilter, ""},
-      {"category_first_line_column_names.csv", kGpxFilter, ""},
-      {"category_first_line_column_names.csv", kTableFilter, ""},
       {"category_first_line_column_names.csv", std::nullopt, ""},
       {"category_first_line_header_shape.csv", kCategoryFilter, ""},
       {"category_first_line_header_shape.csv", kAllFilter, ""},
@@ -221,6 +246,8 @@ TEST_F(Import, ACategoryFileIsReadAsOneWhateverItsFirstLineNames) {
       {"category_first_line_header_shape.csv", kTableFilter, "Turm,alt,52.5,13.5,,,,\r\n"},
       // A real table: read as one where the content decides, as a category file under its filter.
       {"german_semicolon.csv", kCategoryFilter, ""},
+      // Under the filter of another program's kind the content decides among those kinds.
+      {"tabs.txt", kKmlFilter, "zwei Zeilen,mit \"Zitat\",-2.25,1.5,,,,\r\n"},
   };
   for (const KindCase& c : cases) {
     SCOPED_TRACE(std::string(c.fixture) + " filter " + (c.filter ? std::to_string(*c.filter) : "none"));
@@ -260,7 +287,8 @@ TEST_F(Import, ACategoryFileIsReadAsOneWhateverItsFirstLineNames) {
   EXPECT_NE(all.platform.messages[0].text.find(de("Die Datei wurde als Tabelle gelesen")), std::string::npos);
 }
 
-// A hostile or broken file fails with a German message before anything in the window changes.
+// A hostile or broken file fails with a German message before anything in the window changes, and so
+// does a file chosen under the filter of another program's kind that is none of their files.
 TEST_F(Import, HostileFilesFailAndLeaveTheWindowAsItWas) {
   folder.write("Vorher.csv", "Alt,A,1,2,,,,\r\n");
   platform.answerNextDialog(folder.file("Vorher.csv"));
@@ -277,7 +305,11 @@ TEST_F(Import, HostileFilesFailAndLeaveTheWindowAsItWas) {
     std::string name;
     std::string bytes;
     std::string message;  // after "Datei <path>"
+    std::optional<std::size_t> filter = std::nullopt;
   };
+  const std::string noPositionColumns =
+      de(" wird nicht als Tabelle gelesen: ihre erste Zeile ist keine Kopfzeile mit Spalten für Breite und Länge, "
+         "etwa „Breite“ und „Länge“ oder „Lat“ und „Lon“.");
   const std::vector<Hostile> cases = {
       {"lachen.gpx", fixture("billion_laughs.gpx"), " wird nicht gelesen: sie vereinbart eigene Entities."},
       {"tief.kml", deep, " wird nicht gelesen: sie ist zu tief verschachtelt."},
@@ -290,11 +322,22 @@ TEST_F(Import, HostileFilesFailAndLeaveTheWindowAsItWas) {
        de(" wird nicht gelesen: ein Anführungszeichen wird nie geschlossen (Zeile 3)")},
       {"kopf.csv", "Name,Lat,Lon,\"Kommentar\r\nA,1,2,x\r\n",
        de(" wird nicht gelesen: ein Anführungszeichen wird nie geschlossen (Zeile 1)")},
+      // Under the table filter: a header without a latitude or without a longitude column, and a first
+      // line that is an object line, whatever it names.
+      {"ohne.csv", de("Name;Breite;Höhe\r\nDom;53.07;12\r\n"), noPositionColumns, kTableFilter},
+      {"spalten.csv", fixture("category_first_line_column_names.csv"), noPositionColumns, kTableFilter},
+      // Under the GPX and KML filters: a category file, and XML of another kind.
+      {"kategorie.gpx", "Turm,,13.4,52.5,,,,\r\n", " ist keine GPX-Datei.", kGpxFilter},
+      {"seite.kml", "<html><body>Turm</body></html>", " ist keine KML-Datei.", kKmlFilter},
   };
   for (const Hostile& c : cases) {
     SCOPED_TRACE(c.name);
     folder.write(c.name, c.bytes);
-    platform.answerNextDialog(folder.file(c.name));
+    if (c.filter) {
+      platform.answerNextDialog(folder.file(c.name), *c.filter);
+    } else {
+      platform.answerNextDialog(folder.file(c.name));
+    }
     platform.failures.clear();
     form.ladenBtn.click();
     ASSERT_EQ(platform.failures.size(), 1u);

@@ -54,14 +54,18 @@ TEST(LineList, EditsKeepTheWrittenTextEqualToTheLinesJoinedByCrLf) {
   std::mt19937 random(20261217);
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   const char* breaks[] = {"\r\n", "\r\n", "\r\n", "\n", "\r"};
-  for (int round = 0; round < 300; ++round) {
+  for (int round = 0; round < 600; ++round) {
     std::string text;
     std::vector<std::string> model;
-    const int lines = pick(6);
+    const int lines = pick(10);
     const bool crLfOnly = pick(2) == 0;
     for (int k = 0; k < lines; ++k) {
       model.push_back(std::string(static_cast<std::size_t>(pick(4)), static_cast<char>('a' + k)));
-      text += model.back() + breaks[crLfOnly ? 0 : pick(5)];
+      std::string_view lineBreak = breaks[crLfOnly ? 0 : pick(5)];
+      // A CR, an empty line and an LF are one CR LF.
+      if (model.back().empty() && lineBreak == "\n" && !text.empty() && text.back() == '\r') lineBreak = "\r\n";
+      text += model.back();
+      text += lineBreak;
     }
     bool lastHasBreak = true;
     if (pick(3) == 0) {
@@ -72,7 +76,7 @@ TEST(LineList, EditsKeepTheWrittenTextEqualToTheLinesJoinedByCrLf) {
     LineList list;
     list.assignText(text);
     std::string trace = testing::PrintToString(text);
-    for (int step = 0; step < 6; ++step) {
+    for (int step = 0; step < 12; ++step) {
       const int n = static_cast<int>(model.size());
       switch (pick(3)) {
         case 0:
@@ -106,6 +110,9 @@ TEST(LineList, EditsKeepTheWrittenTextEqualToTheLinesJoinedByCrLf) {
       SCOPED_TRACE(trace);
       ASSERT_EQ(linesOf(list), model);
       ASSERT_EQ(list.text(), expected);
+      // The lines dropped never outweigh those left for long (a last line read without a break
+      // takes one more after reclaiming).
+      ASSERT_LE(list.heldBytes(), 2 * (expected.size() + 2));
     }
   }
 }
@@ -129,8 +136,52 @@ TEST(LineList, RunsOfLinesReadAreWrittenAsTheLinesJoinedByCrLf) {
   model[40000] = "neu";
   list.append("am Ende");
   model.emplace_back("am Ende");
+  auto joined = [&] {
+    std::string expected;
+    for (const std::string& line : model) expected += line + "\r\n";
+    return expected;
+  };
+  EXPECT_EQ(list.text(), joined());
+
+  // Removing most lines from the end moves those left into a text of their own; the runs there are
+  // written as one stretch again, cut by the lines dropped afterwards.
+  const std::size_t readBefore = list.heldBytes();
+  while (model.size() > 10000) {
+    list.remove(list.count() - 2);
+    model.erase(model.end() - 2);
+  }
+  EXPECT_LT(list.heldBytes(), readBefore / 2);
+  for (const int k : {9998, 5432, 5431, 0}) {
+    list.remove(k);
+    model.erase(model.begin() + k);
+  }
+  list.replace(3000, "wieder neu");
+  model[3000] = "wieder neu";
+  EXPECT_EQ(linesOf(list), model);
+  EXPECT_EQ(list.text(), joined());
+}
+
+// A line holding a long street, changed again and again: the versions it had do not pile up, neither
+// those added nor the one read, and a save writes the lines as they are.
+TEST(LineList, ChangingALongLineAgainAndAgainKeepsTheMemoryNearTheText) {
+  const std::string street(3u << 20, 'S');
+  std::vector<std::string> model = {"Erstes,,1,2,,,,", "Lang,," + street + ",3,4,,,,", "Letztes,,5,6,,,,"};
+  std::string text;
+  for (const std::string& line : model) text += line + "\r\n";
+  LineList list;
+  list.assignText(text);
+  for (int change = 0; change < 100; ++change) {
+    // The street's first letter tells the versions apart.
+    model[1][6] = static_cast<char>('A' + change % 26);
+    list.replace(1, model[1]);
+    ASSERT_LE(list.heldBytes(), 2 * text.size()) << "change " << change;
+  }
+  model[1] = "Kurz,,1,2,,,,";
+  list.replace(1, model[1]);
   std::string expected;
   for (const std::string& line : model) expected += line + "\r\n";
+  EXPECT_LE(list.heldBytes(), 2 * expected.size());
+  EXPECT_EQ(linesOf(list), model);
   EXPECT_EQ(list.text(), expected);
 }
 

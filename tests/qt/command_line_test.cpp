@@ -21,6 +21,8 @@ const QByteArray kMuseen =
     "berseemuseum,,8.81,53.08,28195,Bremen,Bahnhofsplatz,13\r\n";
 const QByteArray kSpalten = "Breite,Laenge,8.8,53.1,,,,\r\nTurm,alt,13.5,52.5,,,,\r\n";
 const QByteArray kKirchen = "Name;Breite;L\xC3\xA4nge;Baujahr\r\nDom;53.075310;8.809510;1042\r\n";
+// A control character, which XML cannot hold, in a name.
+const QByteArray kSteuer = "Tu\x01rm,,8.8,53.1,,,,\r\n";
 
 // A 2 x 1 picture as the symbol beside the category: written again unchanged.
 QByteArray symbolBytes() {
@@ -202,6 +204,13 @@ class CommandLineTest : public QObject {
                        nothingReplaced}
         << QStringList{"Kopie/Kirchen.csv", "Kirchen.csv"}
         << QList<QByteArray>{"Dom,,8.80951,53.07531,,,,\r\n", kKirchen};
+    QTest::newRow("a control character becomes a blank, and the export says so")
+        << QList<QStringList>{{"--output", "Steuer.gpx", "Steuer.csv"}, {"--output", "Kopie/Steuer.csv", "Steuer.gpx"}}
+        << QList<int>{0, 0}
+        << QStringList{QString::fromUtf8("Die Kategorie wurde exportiert.\n\nSteuerzeichen, die XML nicht aufnehmen "
+                                         "kann, wurden durch Leerzeichen ersetzt in:\n„Tu rm“\n"),
+                       "1 Objekt gelesen.\n\n" + nothingReplaced}
+        << QStringList{"Kopie/Steuer.csv", "Steuer.csv"} << QList<QByteArray>{"Tu rm,,8.8,53.1,,,,\r\n", kSteuer};
     QTest::newRow("a missing file") << QList<QStringList>{{"--output", "Kopie/Fehlt.csv", "Fehlt.csv"}} << QList<int>{1}
                                     << QStringList{QString::fromUtf8(
                                            "Datei %1/Fehlt.csv kann nicht geöffnet werden.\n")}
@@ -237,6 +246,7 @@ class CommandLineTest : public QObject {
     folder.write("Museen.bmp", symbolBytes().toStdString());
     folder.write("Spalten.csv", kSpalten.toStdString());
     folder.write("Kirchen.csv", kKirchen.toStdString());
+    folder.write("Steuer.csv", kSteuer.toStdString());
     folder.write("Kaputt.gpx", "<gpx><wpt></gpx>");
     const QString here = QString::fromStdString(folder.path().string());
 
