@@ -11,7 +11,7 @@
 struct LineEditTarget {
   std::function<void(std::size_t start, std::size_t length)> select;
   std::function<void(char key)> typeChar;
-  std::function<void(const std::string& text)> paste;
+  std::function<void(const std::string& utf8)> paste;
   std::function<void(const std::string& text)> editText;
   // The context menu's undo and redo, kept by the model, and whether each has a step to take.
   std::function<void()> undo;
