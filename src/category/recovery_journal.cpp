@@ -138,6 +138,7 @@ FoundJournals LeftJournal::find(const std::filesystem::path& stateFolder) {
       const bool there =
           std::filesystem::symlink_status(lockPath, statusError).type() != std::filesystem::file_type::not_found;
       left.reading_.problem = there ? JournalProblem::NotAFile : JournalProblem::FilesMissing;
+      left.reading_.problemFile = "lock";
     }
     if (left.reading_.problem == JournalProblem::Newer) continue;
     if (left.reading_.problem == JournalProblem::None && !left.reading_.state.modified) {

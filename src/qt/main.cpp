@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
   if (commandLine.file && !form1.speichernBtn.enabled()) openNamedFile(form1, *commandLine.file);
   const ProgramEnd programEnd(form1);
   const int result = QApplication::exec();
-  // Closed by the user, after the close query offered to save: nothing is left to offer back.
-  if (form1.closed() && !programEnd.requested()) form1.journal.discard();
+  // Closed by the user, after the close query offered to save.
+  if (form1.closed() && !programEnd.requested()) endRecovery(form1);
   return result;
 }
