@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "category/number_text.h"
+#include "category/pasted_coordinate.h"
 #include "text/failure.h"
 #include "text/messages.h"
 #include "text/windows1252.h"
@@ -127,11 +129,15 @@ QString cell(const QStringList& row, int column) {
   return column >= 0 && column < row.size() ? row[column] : QString();
 }
 
-// "52,5" with a decimal comma reads as "52.5"; a text holding a "." keeps its commas.
-QString withDecimalPoint(QString number) {
-  number = number.trimmed();
+// The decimal text of a latitude or longitude cell: a plain number as it stands ("52,5" with a decimal
+// comma as "52.5"; a text holding a "." keeps its commas), else the coordinate a paste would read in it
+// ("1°14.04′S", "S0.13400", "-1.234°") in signed decimal degrees.
+QString coordinateText(const QString& cell, Axis axis) {
+  QString number = cell.trimmed();
   if (!number.contains(u'.') && number.count(u',') == 1) number.replace(u',', u'.');
-  return number;
+  if (readPlainDecimal(number.toStdString())) return number;
+  const auto value = readCoordinate(cell.toStdString(), axis);
+  return value ? QString::fromStdString(signedDecimalText(*value)) : number;
 }
 
 }  // namespace
@@ -171,8 +177,8 @@ ImportedCategory importTable(std::string_view bytes, const TableLayout& layout, 
     ImportedObject object;
     object.name = cell(row, layout.name);
     object.comment = cell(row, layout.comment);
-    object.position =
-        positionOf(withDecimalPoint(cell(row, layout.latitude)), withDecimalPoint(cell(row, layout.longitude)));
+    object.position = positionOf(coordinateText(cell(row, layout.latitude), Axis::Latitude),
+                                 coordinateText(cell(row, layout.longitude), Axis::Longitude));
     object.postcode = cell(row, layout.postcode);
     object.town = cell(row, layout.town);
     object.street = cell(row, layout.street);

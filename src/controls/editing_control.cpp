@@ -5,6 +5,7 @@
 #include "controls/form.h"
 #include "controls/keys.h"
 #include "controls/platform_services.h"
+#include "text/windows1252.h"
 
 void EditingControl::select(std::size_t start, std::size_t length) {
   if (!acceptsUserInput()) return;
@@ -19,6 +20,11 @@ void EditingControl::typeText(const std::string& text) {
 void EditingControl::paste(const std::string& text) {
   if (!acceptsUserInput()) return;
   dispatch([&] { insertPasted(text); });
+}
+
+void EditingControl::pasteUtf8(std::string_view text) {
+  if (!acceptsUserInput()) return;
+  dispatch([&] { insertPastedUtf8(text); });
 }
 
 void EditingControl::editText(const std::string& text) {
@@ -36,6 +42,10 @@ void EditingControl::editText(const std::string& text) {
 
 void EditingControl::insertPasted(std::string text) {
   if (edit_.replaceSelection(text)) editedByUser();
+}
+
+void EditingControl::insertPastedUtf8(std::string_view text) {
+  if (auto bytes = windows1252::fromUtf8(text)) insertPasted(std::move(*bytes));
 }
 
 bool EditingControl::typeEditingKey(char key) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "controls/control.h"
 #include "controls/edit_text.h"
@@ -19,6 +20,9 @@ class EditingControl : public Control {
   void typeText(const std::string& text);
   // Pasting through the context menu: no key press; cut to the maximum length.
   void paste(const std::string& text);
+  // The same with the text as the platform holds it, in UTF-8: the control sees it before any character
+  // Windows-1252 cannot hold refuses the paste whole (a coordinate field reads the primes of a position).
+  void pasteUtf8(std::string_view text);
   // An edit the toolkit made on its own (the Delete key, undo, say): the text it left, taken as a
   // deletion or a paste, never as a raw text. No key press.
   void editText(const std::string& text);
@@ -32,6 +36,8 @@ class EditingControl : public Control {
   virtual void editedByUser() = 0;
   // A pasted text, or what the toolkit inserted on its own, over the selection.
   virtual void insertPasted(std::string text);
+  // A pasted text in UTF-8: as Windows-1252 over the selection, or nothing when the code page cannot hold it.
+  virtual void insertPastedUtf8(std::string_view text);
 
   EditText edit_;
 

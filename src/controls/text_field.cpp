@@ -2,6 +2,7 @@
 #include "controls/text_field.h"
 
 #include "controls/keys.h"
+#include "text/windows1252.h"
 
 TextField::TextField(Container& parent, std::string name, Bounds bounds, int tabOrder, std::size_t maxLength)
     : EditingControl(ControlKind::TextField, &parent, std::move(name), bounds, tabOrder) {
@@ -30,8 +31,13 @@ void TextField::typeChar(char key) {
   });
 }
 
-void TextField::insertPasted(std::string text) {
+void TextField::insertPasted(std::string text) { insertPastedUtf8(windows1252::toUtf8(text)); }
+
+void TextField::insertPastedUtf8(std::string_view utf8) {
+  std::string text(utf8);
   bool handled = false;
   if (OnPaste) OnPaste(text, handled);
-  if (!handled && edit_.replaceSelection(text)) changed();
+  if (handled) return;
+  const auto bytes = windows1252::fromUtf8(text);
+  if (bytes && edit_.replaceSelection(*bytes)) changed();
 }

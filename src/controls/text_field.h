@@ -18,8 +18,9 @@ class TextField : public EditingControl {
   std::function<void()> OnChange;
   // Raised for each typed character before it reaches the text; setting it to 0 drops it.
   std::function<void(char& key)> OnKeyPress;
-  // Raised for each paste before the text is inserted; it may change the text, or take the paste over
-  // by setting `handled`.
+  // Raised for each paste before the text is inserted, with the text in UTF-8 (it may hold characters
+  // Windows-1252 cannot); it may change the text, or take the paste over by setting `handled`. A text
+  // left with such characters is refused whole.
   std::function<void(std::string& text, bool& handled)> OnPaste;
 
   // A typed character: printable, or one of the editing keys (keys.h); Tab does nothing.
@@ -30,4 +31,5 @@ class TextField : public EditingControl {
   void editedByUser() override { changed(); }
   void changed();
   void insertPasted(std::string text) override;
+  void insertPastedUtf8(std::string_view text) override;
 };

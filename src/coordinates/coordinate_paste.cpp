@@ -81,6 +81,13 @@ bool isLongitudeField(const TForm1& f, const TextField& field) {
   return false;
 }
 
+FieldPart partOf(const TForm1& f, const TextField& field) {
+  for (const TextField* degrees : {&f.LGEd, &f.BGEd, &f.lgGrdEd, &f.brGrdEd, &f.lg1GrdEd, &f.br1GrdEd}) {
+    if (&field == degrees) return FieldPart::Degrees;
+  }
+  return FieldPart::MinutesOrSeconds;
+}
+
 // The largest value of a decimal-panel field; nothing for the fields of the other panels, whose
 // minutes and seconds are no coordinate of their own.
 std::optional<long double> degreeFieldLimit(const TForm1& f, const TextField& field) {
@@ -93,7 +100,7 @@ std::optional<long double> degreeFieldLimit(const TForm1& f, const TextField& fi
 
 void TForm1::KoordinatenfeldPaste(TextField& Sender, std::string& Text, bool& Handled) {
   const Axis axis = isLongitudeField(*this, Sender) ? Axis::Longitude : Axis::Latitude;
-  if (const auto coordinates = readPastedCoordinates(Text, axis)) {
+  if (const auto coordinates = readPastedCoordinates(Text, axis, partOf(*this, Sender))) {
     const PanelFields panel = panelOf(*this, Sender);
     if (coordinates->latitude) fill(panel.latitude, panel.notation, *coordinates->latitude);
     if (coordinates->longitude) fill(panel.longitude, panel.notation, *coordinates->longitude);

@@ -2,6 +2,7 @@
 // the deletion or paste it amounts to.
 #include "qt/model_line_edit.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -62,6 +63,9 @@ char controlCharacter(const QKeyEvent& event) {
   }
 }
 
+// The standard menu's paste, told by its text: the toolkit gives the menu's actions no names.
+bool isPasteAction(const QAction& action) { return action.text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste"); }
+
 }  // namespace
 
 void ModelLineEdit::keyPressEvent(QKeyEvent* event) {
@@ -102,11 +106,10 @@ void ModelLineEdit::typeCharacters(const QString& text) {
 }
 
 void ModelLineEdit::pasteText(const QString& text) {
-  // Refused whole when Windows-1252 cannot hold it: the field does not change.
-  const auto bytes = fromQString(text);
-  if (!bytes) return;
+  // The model decides: it refuses whole what Windows-1252 cannot hold, after a coordinate field has read
+  // the position in it.
   syncSelection();
-  target_.paste(*bytes);
+  target_.paste(text.toStdString());
   target_.refresh();
 }
 
@@ -133,8 +136,15 @@ void ModelLineEdit::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ModelLineEdit::contextMenuEvent(QContextMenuEvent* event) {
-  // The menu's own paste arrives as the toolkit's edit, which the field takes as a paste.
   QMenu* menu = createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  // The menu's paste pastes as the paste keys do, so the model sees the clipboard's text as it is; the
+  // toolkit's own paste would reach it only as an edit, after the characters Windows-1252 cannot hold
+  // had refused it. The menu's other edits arrive as the toolkit's edits.
+  for (QAction* action : menu->actions()) {
+    if (!isPasteAction(*action)) continue;
+    disconnect(action, &QAction::triggered, this, nullptr);
+    connect(action, &QAction::triggered, this, [this] { pasteText(QGuiApplication::clipboard()->text()); });
+  }
   menu->popup(event->globalPos());
 }

@@ -10,7 +10,7 @@
 struct LineEditTarget {
   std::function<void(std::size_t start, std::size_t length)> select;
   std::function<void(char key)> typeChar;
-  std::function<void(const std::string& text)> paste;
+  std::function<void(const std::string& utf8)> paste;
   std::function<void(const std::string& text)> editText;
   // The model's text and selection, to put back where the toolkit changed more than the model allows.
   std::function<void()> refresh;

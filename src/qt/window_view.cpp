@@ -173,7 +173,7 @@ LineEditTarget lineEditTarget(Model& model, ModelLineEdit* edit) {
   return {
       [&model](std::size_t start, std::size_t length) { model.select(start, length); },
       [&model](char key) { model.typeChar(key); },
-      [&model](const std::string& text) { model.paste(text); },
+      [&model](const std::string& utf8) { model.pasteUtf8(utf8); },
       [&model](const std::string& text) { model.editText(text); },
       [&model, edit] { edit->showModelText(toQString(model.text()), model.selectionStart(), model.selectionLength()); },
   };

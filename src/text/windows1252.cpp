@@ -92,6 +92,18 @@ std::string toUtf8(std::string_view bytes) {
   return out;
 }
 
+std::optional<std::u32string> codePointsOfUtf8(std::string_view utf8) {
+  std::u32string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto [cp, length] = decodeUtf8(utf8, i);
+    if (length == 0) return std::nullopt;
+    out += cp;
+    i += length;
+  }
+  return out;
+}
+
 char toLower(char byte) {
   const auto b = static_cast<unsigned char>(byte);
   if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7)) return static_cast<char>(b + 0x20);

@@ -41,6 +41,10 @@ std::string fromUtf8Lossy(std::string_view utf8);
 // Windows-1252 bytes to UTF-8 text.
 std::string toUtf8(std::string_view bytes);
 
+// The code points of UTF-8 text, for readers that look at characters Windows-1252 cannot hold before
+// the text is converted; nothing where the bytes are no UTF-8.
+std::optional<std::u32string> codePointsOfUtf8(std::string_view utf8);
+
 // The lower-case letter of a Windows-1252 byte (the byte itself where there is none).
 char toLower(char byte);
 

@@ -108,6 +108,31 @@ TEST_F(Import, EachKindGivesTheObjectLinesTheDecimalPanelWouldCompose) {
   }
 }
 
+// Cells with degree marks, primes and hemisphere letters are read as a paste reads them; a letter of
+// the other axis or a sign beside a letter gives no position.
+TEST_F(Import, TableCellsWrittenAsPeopleWriteCoordinatesGiveTheirPosition) {
+  const ImportCase cases[] = {
+      {"marked_coordinates.csv",
+       "Minuten,,-78.50833,-1.234,,,,\r\n"
+       "Buchstaben,,36.8,-0.134,,,,\r\n"
+       "Gradzeichen,,-78.5,-1.234,,,,\r\n"
+       "Sekunden,,13.405,52.52,,,,\r\n"
+       "Komma,,13.405,52.52,,,,\r\n"
+       "Achse vertauscht,,,,,,,\r\n"
+       "Widerspruch,,,,,,,\r\n"},
+      // Windows-1252: the typographic quotes as minute and second marks; a geocaching listing's cells.
+      {"marked_coordinates_windows1252.csv", "Marienplatz,,11.57611,48.13713,,,,\r\nCache,,11.57611,48.13713,,,,\r\n"},
+  };
+  for (const ImportCase& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    TestWindow fresh;
+    fresh.platform.answerNextDialog(std::string(PINWERK_TEST_DATA) + "/import/" + c.fixture);
+    fresh.form.ladenBtn.click();
+    EXPECT_TRUE(fresh.platform.failures.empty());
+    EXPECT_EQ(fresh.form.Memo.lines().text(), de(c.lines));
+  }
+}
+
 TEST_F(Import, TheWindowShowsTheFirstObjectOfANewUnsavedCategoryWithoutSymbolFile) {
   folder.write("folders.bmp", "kein Bild");  // read, it would fail as no bitmap
   const std::string symbolBefore = form.symbol.fileData();

@@ -1,7 +1,10 @@
-// Fuzz target: pasting into the twelve coordinate fields. A paste fills a panel or pastes as ever; it
-// never fails, whatever the text.
+// Fuzz target: pasting into the twelve coordinate fields, the bytes taken as Windows-1252 and as UTF-8
+// (as the toolkit hands a paste over). A paste fills a panel or pastes as ever; it never fails, whatever
+// the text. The same bytes as a table cell of either axis give a coordinate or nothing.
 #include <string>
 
+#include "category/number_text.h"
+#include "category/pasted_coordinate.h"
 #include "fuzz/fuzz_check.h"
 #include "support/test_window.h"
 
@@ -29,7 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (!field->acceptsUserInput()) continue;
       field->setText({});
       field->paste(text);
+      field->setText({});
+      field->pasteUtf8(text);
       require(window->platform.failures.empty(), "a paste never fails");
+    }
+  }
+  for (const Axis axis : {Axis::Latitude, Axis::Longitude}) {
+    if (const auto value = readCoordinate(text, axis)) {
+      require(readPlainDecimal(signedDecimalText(*value)).has_value(), "a cell's coordinate is a decimal text");
     }
   }
   return 0;

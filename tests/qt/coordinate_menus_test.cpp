@@ -31,6 +31,13 @@ class CoordinateMenusTest : public QObject {
     return menu;
   }
 
+  static QAction* pasteAction(const QMenu& menu) {
+    for (QAction* action : menu.actions()) {
+      if (action->text().startsWith(QString::fromUtf8("Einf&ügen"))) return action;
+    }
+    return nullptr;
+  }
+
  private slots:
   void init() { window = std::make_unique<ShownWindow>(); }
 
@@ -41,10 +48,7 @@ class CoordinateMenusTest : public QObject {
     QGuiApplication::clipboard()->setText("52.520008, 13.404954");
     QMenu* menu = rightClick(edit(window->form.lgGrdEd), {5, 5});
     QVERIFY(menu != nullptr);
-    QAction* paste = nullptr;
-    for (QAction* action : menu->actions()) {
-      if (action->text().startsWith(QString::fromUtf8("Einf&ügen"))) paste = action;
-    }
+    QAction* paste = pasteAction(*menu);
     QVERIFY(paste != nullptr);
     paste->trigger();
     menu->close();
@@ -61,6 +65,60 @@ class CoordinateMenusTest : public QObject {
     QTest::keyClick(edit(window->form.brGrdEd), Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(edit(window->form.lgGrdEd)->text(), QString("013"));
     QCOMPARE(edit(window->form.lgSecEd)->text(), QString("17.82"));
+  }
+
+  // The primes are read before Windows-1252, which has none of them, could refuse the paste: through the
+  // field's menu and Shift+Insert, on each panel.
+  void aPositionWithPrimesFillsEachPanel() {
+    const QString primes = QString::fromUtf8("52° 31′ 12″ N, 13° 24′ 17″ O");
+    struct Expected {
+      const RadioButton* notation;
+      TextField* field;
+      std::vector<std::pair<TextField*, QString>> texts;
+    };
+    TForm1& f = window->form;
+    const Expected panels[] = {
+        {&f.RadioButton1, &f.LGEd, {{&f.BGEd, "52.52"}, {&f.LGEd, "13.40472"}}},
+        {&f.RadioButton2,
+         &f.brSecEd,
+         {{&f.brGrdEd, "52"}, {&f.brminEd, "31"}, {&f.brSecEd, "12"}, {&f.lgMinEd, "24"}, {&f.lgSecEd, "17"}}},
+        {&f.RadioButton8, &f.lg1GrdEd, {{&f.br1MinEd, "31.2000"}, {&f.lg1GrdEd, "13"}, {&f.lg1MinEd, "24.2833"}}},
+    };
+    QGuiApplication::clipboard()->setText(primes);
+    for (const Expected& panel : panels) {
+      QTest::mouseClick(window->view.widget(*panel.notation), Qt::LeftButton);
+      for (const bool throughMenu : {true, false}) {
+        for (const auto& [field, text] : panel.texts) field->setText({});
+        if (throughMenu) {
+          QMenu* menu = rightClick(edit(*panel.field), {5, 5});
+          QVERIFY(menu != nullptr);
+          QAction* paste = pasteAction(*menu);
+          QVERIFY(paste != nullptr);
+          paste->trigger();
+          menu->close();
+        } else {
+          edit(*panel.field)->setFocus();
+          QTest::keyClick(edit(*panel.field), Qt::Key_Insert, Qt::ShiftModifier);
+        }
+        for (const auto& [field, text] : panel.texts) QCOMPARE(edit(*field)->text(), text);
+      }
+    }
+  }
+
+  // A text that is no plain position is pasted into its field alone; a map address fills the panel.
+  void anAmbiguousTextStaysInItsFieldAndAMapAddressIsRead() {
+    TForm1& f = window->form;
+    QGuiApplication::clipboard()->setText("1,2,3");
+    edit(f.LGEd)->setFocus();
+    QTest::keyClick(edit(f.LGEd), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(edit(f.LGEd)->text(), QString("1,2,3"));
+    QCOMPARE(edit(f.BGEd)->text(), QString());
+
+    QGuiApplication::clipboard()->setText("https://www.openstreetmap.org/#map=17/52.52001/13.40495");
+    edit(f.BGEd)->setFocus();
+    QTest::keyClick(edit(f.BGEd), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(edit(f.BGEd)->text(), QString("52.52001"));
+    QCOMPARE(edit(f.LGEd)->text(), QString("13.40495"));
   }
 
   void thePanelsMenuOpensTheMapOnlyForACompletePosition() {
