@@ -50,7 +50,6 @@ struct Window {
   Window(std::size_t count, bool journaled) {
     if (journaled) form.journal.start(state.path, form.journalState());
     LoadedText text = LoadedText::whole(categoryText(count));
-    form.journal.linesOpened(text.bytes());
     form.Memo.lines().assign(std::move(text));
     form.speichernBtn.setEnabled(true);
     form.ObjektCB.pick(1);

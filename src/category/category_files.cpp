@@ -177,7 +177,6 @@ void KategorieOeffnen(TForm1& form) {
   const bool looksLikeTableFile = !imported && looksLikeTable(text.bytes().view());
 
   form.Memo.lines().clear();
-  form.journal.linesCleared();
   form.ObjektCB.setItemIndex(-1);
   form.ObjektCB.setText({});
   form.neuObjBtn.setEnabled(true);
@@ -185,7 +184,6 @@ void KategorieOeffnen(TForm1& form) {
   form.Standort2GB.setVisible(false);
   form.Standort3GB.setVisible(false);
   form.RadioButton1.setChecked(true);
-  form.journal.linesOpened(text.bytes());
   form.Memo.lines().assign(std::move(text));
   form.KategorieEd.setText(categoryName);
   form.ObjektCB.setText(ZeileAnzeigen(form, form.Memo.lines().line(0)));

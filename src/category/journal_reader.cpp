@@ -10,6 +10,7 @@
 #include "controls/line_list.h"
 #include "controls/line_splitter.h"
 #include "system/file_descriptor.h"
+#include "system/folder_entries.h"
 
 namespace {
 
@@ -29,11 +30,7 @@ class JournalFile {
  public:
   JournalProblem open(const std::filesystem::path& path) {
     file_ = FileDescriptor(path, FileDescriptor::Access::ReadNoWaitNoLink);
-    if (!file_.valid()) {
-      std::error_code error;
-      const bool exists = std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
-      return exists ? JournalProblem::NotAFile : JournalProblem::FilesMissing;
-    }
+    if (!file_.valid()) return somethingAt(path) ? JournalProblem::NotAFile : JournalProblem::FilesMissing;
     const std::optional<std::uint64_t> size = file_.ownRegularFileSize();
     if (!size) return JournalProblem::NotAFile;
     size_ = *size;

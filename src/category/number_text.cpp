@@ -1,15 +1,13 @@
 // Reading and writing number texts: our own grammar, exact rounding, no locale anywhere.
 #include "category/number_text.h"
 
-#include <locale.h>
-#include <stdlib.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 #include <system_error>
 
+#include "system/c_locale_number.h"
 #include "text/failure.h"
 #include "text/messages.h"
 
@@ -30,13 +28,6 @@ constexpr std::size_t kMaxPlainNumberLength = 64;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The conversion itself must not see the user's decimal mark, so it gets a "C" locale of its own
-// instead of the process locale.
-locale_t cLocale() {
-  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return locale;
-}
 
 // Adds one unit in the last place of a string of decimal digits; true when the carry ran out of
 // digits (all were 9 and are now 0), so the caller must put a "1" in front.
@@ -122,7 +113,7 @@ std::optional<long double> numberValue(std::string_view text) {
   if (at != end) return std::nullopt;
 
   char* stop = nullptr;
-  const long double value = strtold_l(normal.c_str(), &stop, cLocale());
+  const long double value = readLongDoubleInCLocale(normal.c_str(), &stop);
   // Underflow gives the nearest value (zero or subnormal) and stands; overflow has no nearest value.
   if (stop != normal.c_str() + normal.size() || std::isinf(value)) return std::nullopt;
   return value;

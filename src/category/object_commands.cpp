@@ -32,7 +32,6 @@ void ObjektlisteAufbauen(TForm1& form) {
 void TForm1::neuBtnClick(Control&) {
   KategorieEd.setText({});
   Memo.lines().clear();
-  journal.linesCleared();
   ObjektlisteAufbauen(*this);
   clearFields({&KommentarEd, &LGEd, &BGEd, &StrasseEd, &NrEd, &PLZEd, &OrtEd});
   KategorieEd.setFocus();
@@ -66,7 +65,6 @@ void TForm1::einfuegenBtnClick(Control&) {
   std::string line = ZeileBilden(*this);
   // The new last entry comes with the line: its name is the selector's text, which composing made comma-free.
   Memo.lines().append(std::move(line));
-  journal.lineAppended(Memo.lines().line(Memo.lines().count() - 1));
   // Only the text goes back to the marker; after a typed name no entry stays selected.
   ObjektCB.setText(kNeuMarker);
   clearFields({&KommentarEd, &LGEd, &BGEd, &lgGrdEd, &lgMinEd, &lgSecEd, &brGrdEd, &brminEd, &brSecEd, &StrasseEd,
@@ -81,7 +79,6 @@ void TForm1::aendernBtnClick(Control&) {
   std::string line = ZeileBilden(*this);
   if (const int k = selectedLine(*this); k >= 0) {
     Memo.lines().replace(k, std::move(line));
-    journal.lineReplaced(k, Memo.lines().line(k));
   }
   // Modified even when nothing was selected: the command ran to its end.
   speichernBtn.setEnabled(true);
@@ -90,7 +87,6 @@ void TForm1::aendernBtnClick(Control&) {
 void TForm1::loeschenBtnClick(Control&) {
   if (const int k = selectedLine(*this); k >= 0) {
     Memo.lines().remove(k);
-    journal.lineRemoved(k);
   }
   speichernBtn.setEnabled(true);
   // The first object is shown and selected afterwards, wherever the deleted one stood.

@@ -9,6 +9,7 @@
 #include "category/journal_record.h"
 #include "controls/line_list.h"
 #include "system/file_descriptor.h"
+#include "system/folder_entries.h"
 #include "system/own_folder.h"
 #include "system/temporary_folder.h"
 #include "system/text_buffer.h"
@@ -70,12 +71,6 @@ FileDescriptor createFile(const std::filesystem::path& path, FileDescriptor::Acc
   return file;
 }
 
-bool renamed(const std::filesystem::path& from, const std::filesystem::path& to) {
-  std::error_code error;
-  std::filesystem::rename(from, to, error);
-  return !error;
-}
-
 bool lockedNow(const FileDescriptor& lock) {
   return lock.valid() && lock.tryLock() == FileDescriptor::LockResult::Taken;
 }
@@ -97,17 +92,16 @@ std::uint32_t checksumOf(const TextBuffer& text) {
 }
 
 std::filesystem::file_time_type logTime(const LeftJournal& left) {
-  std::error_code error;
-  const auto time = std::filesystem::last_write_time(left.folder() / "log", error);
-  return error ? std::filesystem::file_time_type::min() : time;
+  return lastWriteTime(left.folder() / "log").value_or(std::filesystem::file_time_type::min());
 }
 
 // A folder "new-" whose program died while making it, before recording anything: removed once it is
 // old enough that no program can still be on its way to its lock.
-void removeIfAbandoned(const std::filesystem::directory_entry& entry) {
-  std::error_code error;
-  const auto age = std::filesystem::file_time_type::clock::now() - entry.last_write_time(error);
-  if (!error && age > std::chrono::minutes(1)) std::filesystem::remove_all(entry.path(), error);
+void removeIfAbandoned(const std::filesystem::path& folder) {
+  const std::optional<std::filesystem::file_time_type> written = lastWriteTime(folder);
+  if (written && std::filesystem::file_time_type::clock::now() - *written > std::chrono::minutes(1)) {
+    removeTree(folder);
+  }
 }
 
 }  // namespace
@@ -115,14 +109,13 @@ void removeIfAbandoned(const std::filesystem::directory_entry& entry) {
 FoundJournals LeftJournal::find(const std::filesystem::path& stateFolder) {
   FoundJournals found;
   if (folderOwner(stateFolder) != FolderOwner::Own) return found;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(stateFolder, error)) {
-    const std::string name = entry.path().filename().string();
+  for (const std::filesystem::path& entry : folderEntries(stateFolder)) {
+    const std::string name = entry.filename().string();
     const bool made = startsWith(name, kJournalPrefix);
     if (!made && !startsWith(name, kNewPrefix)) continue;
     // Another user's folder, or a link to one, is not this user's journal.
-    if (folderOwner(entry.path()) != FolderOwner::Own) continue;
-    const std::filesystem::path lockPath = entry.path() / "lock";
+    if (folderOwner(entry) != FolderOwner::Own) continue;
+    const std::filesystem::path lockPath = entry / "lock";
     FileDescriptor lock(lockPath, FileDescriptor::Access::Lock);
     const bool lockMissing = !lock.valid();
     // A running program holds its lock.
@@ -131,13 +124,10 @@ FoundJournals LeftJournal::find(const std::filesystem::path& stateFolder) {
       if (!lockMissing) removeIfAbandoned(entry);
       continue;
     }
-    LeftJournal left(entry.path(), std::move(lock));
+    LeftJournal left(entry, std::move(lock));
     left.reading_ = readJournal(left.folder_);
     if (lockMissing) {
-      std::error_code statusError;
-      const bool there =
-          std::filesystem::symlink_status(lockPath, statusError).type() != std::filesystem::file_type::not_found;
-      left.reading_.problem = there ? JournalProblem::NotAFile : JournalProblem::FilesMissing;
+      left.reading_.problem = somethingAt(lockPath) ? JournalProblem::NotAFile : JournalProblem::FilesMissing;
     }
     if (left.reading_.problem == JournalProblem::Newer) continue;
     if (left.reading_.problem == JournalProblem::None && !left.reading_.state.modified) {
@@ -162,24 +152,20 @@ bool LeftJournal::replay(LineList& lines) {
 }
 
 void LeftJournal::remove() {
-  std::error_code error;
-  std::filesystem::remove_all(folder_, error);
+  removeTree(folder_);
   lock_.reset();
 }
 
 void LeftJournal::keep() { (void)FileDescriptor(folder_ / "kept", FileDescriptor::Access::CreateLock); }
 
-bool LeftJournal::kept() const {
-  std::error_code error;
-  return std::filesystem::is_regular_file(std::filesystem::symlink_status(folder_ / "kept", error));
-}
+bool LeftJournal::kept() const { return plainFileAt(folder_ / "kept"); }
 
 RecoveryJournal::~RecoveryJournal() = default;
 
 void RecoveryJournal::start(const std::filesystem::path& stateFolder, const JournalState& state) {
   stateFolder_ = stateFolder;
   try {
-    std::filesystem::create_directories(stateFolder);
+    if (!makeFolders(stateFolder)) throw JournalError{};
     // Another user could read, change or replace what is written in a folder not the user's own.
     if (folderOwner(stateFolder) != FolderOwner::Own) throw JournalError{};
     std::optional<std::filesystem::path> made = makeTemporaryFolder(stateFolder, std::string(kNewPrefix));
@@ -194,15 +180,13 @@ void RecoveryJournal::start(const std::filesystem::path& stateFolder, const Jour
     logSinceBase_ = first.size();
     const std::string suffix = folder_.filename().string().substr(kNewPrefix.size());
     const std::filesystem::path named = stateFolder / (std::string(kJournalPrefix) + suffix);
-    if (!renamed(folder_, named)) throw JournalError{};
+    if (!renameEntry(folder_, named)) throw JournalError{};
     folder_ = named;
     folderDirty_ = true;
     parentDirty_ = true;
     remember(state);
     if (state.modified) makeDurable();
   } catch (const JournalError&) {
-    fail();
-  } catch (const std::filesystem::filesystem_error&) {
     fail();
   }
 }
@@ -226,6 +210,28 @@ void RecoveryJournal::adopt(LeftJournal&& left, const JournalState& state) {
     makeDurable();
   } catch (const JournalError&) {
     fail();
+  }
+}
+
+void RecoveryJournal::follow(const LineList& lines, ItemsChange change) {
+  switch (change.kind) {
+    case ItemsChange::Kind::Reset:
+      // Emptied, or a text read whole taken in.
+      if (lines.textRead().sealed()) {
+        linesOpened(lines.textRead());
+      } else {
+        linesCleared();
+      }
+      break;
+    case ItemsChange::Kind::Inserted:  // the line list inserts only at its end
+      lineAppended(lines.line(change.index));
+      break;
+    case ItemsChange::Kind::Replaced:
+      lineReplaced(change.index, lines.line(change.index));
+      break;
+    case ItemsChange::Kind::Removed:
+      lineRemoved(change.index);
+      break;
   }
 }
 
@@ -326,7 +332,7 @@ void RecoveryJournal::restart(const JournalState& now, std::string_view lineChan
     base_.reset();
     syncData(log);
   }
-  if (!renamed(fresh, folder_ / "log")) throw JournalError{};
+  if (!renameEntry(fresh, folder_ / "log")) throw JournalError{};
   log_ = std::move(log);
   logSinceBase_ = firstRecord.size();
   folderDirty_ = true;
@@ -335,12 +341,9 @@ void RecoveryJournal::restart(const JournalState& now, std::string_view lineChan
 
   // Removing a base of a million objects takes tens of milliseconds: fine beside opening a file,
   // too dear for "Neue Kategorie", which leaves the old bases to the next opening or the end.
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
-    const std::string name = entry.path().filename().string();
-    if (startsWith(name, "base-") && entry.path() != journalBasePath(folder_, baseNumber_)) {
-      std::filesystem::remove(entry.path(), error);
-    }
+  for (const std::filesystem::path& entry : folderEntries(folder_)) {
+    const std::string name = entry.filename().string();
+    if (startsWith(name, "base-") && entry != journalBasePath(folder_, baseNumber_)) removeEntry(entry);
   }
 }
 
@@ -428,8 +431,7 @@ void RecoveryJournal::fail() {
 }
 
 void RecoveryJournal::removeFolder() {
-  std::error_code error;
-  if (!folder_.empty()) std::filesystem::remove_all(folder_, error);
+  if (!folder_.empty()) removeTree(folder_);
   base_.reset();
   log_.reset();
   lock_.reset();

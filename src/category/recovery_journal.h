@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "category/journal_reader.h"
+#include "controls/item_list.h"
 #include "system/file_descriptor.h"
 
 class LineList;
@@ -71,8 +72,8 @@ struct FoundJournals {
 // The journal of this program. Until it is started it records nothing, so a window without one
 // (tests, benchmarks) behaves exactly as before.
 //
-// The commands report each change of the line list as it happens (the line concerned, never the
-// whole list); at the end of every window event `commit` adds the name, symbol and modified state
+// It follows each change of the line list as its observer (the line concerned, never the whole
+// list); at the end of every window event `commit` adds the name, symbol and modified state
 // where they changed, and writes the event's changes as one checksummed record, flushed to the disk
 // (fdatasync) while the category is modified. A record cut short by a crash is not read back, so a
 // restored category is the one after some complete event, never one half-way through.
@@ -119,12 +120,9 @@ class RecoveryJournal {
   // A damaged journal goes on from the last record restored; the records after it were named as lost.
   void adopt(LeftJournal&& left, const JournalState& state);
 
-  void linesCleared();
-  // A file's whole text becomes the line list (as LineList::assign takes it).
-  void linesOpened(const TextBuffer& text);
-  void lineAppended(std::string_view line);
-  void lineReplaced(int index, std::string_view line);
-  void lineRemoved(int index);
+  // A change of `lines`, as their observer is told of it: emptied, a text read whole taken, a line
+  // appended, replaced or removed.
+  void follow(const LineList& lines, ItemsChange change);
 
   // The end of one window event: records what changed since the last one.
   void commit(const JournalState& now);
@@ -133,6 +131,11 @@ class RecoveryJournal {
   void discard();
 
  private:
+  void linesCleared();
+  void linesOpened(const TextBuffer& text);
+  void lineAppended(std::string_view line);
+  void lineReplaced(int index, std::string_view line);
+  void lineRemoved(int index);
   void writeBase(const std::function<bool(const FileDescriptor&)>& write, std::uint64_t size, std::uint32_t crc);
   void restart(const JournalState& now, std::string_view lineChanges);
   void checkpoint(const JournalState& now);

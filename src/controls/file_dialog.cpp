@@ -1,12 +1,10 @@
 // Running a file dialog through the platform and following the chosen file's folder.
 #include "controls/file_dialog.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "controls/application.h"
 #include "controls/form.h"
 #include "controls/platform_services.h"
+#include "system/current_folder.h"
 
 bool FileDialog::execute() {
   const auto chosen = owner_.application().platform().runFileDialog(*this);
@@ -19,6 +17,5 @@ bool FileDialog::execute() {
 void FileDialog::confirm(std::filesystem::path fileName) {
   fileName_ = std::move(fileName);
   chosenFilter_.reset();
-  std::error_code ignored;
-  std::filesystem::current_path(fileName_.parent_path(), ignored);
+  changeCurrentFolder(fileName_.parent_path());
 }

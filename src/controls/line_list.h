@@ -60,6 +60,8 @@ class LineList {
   // text read had no break after its last line and that line is still the last.
   void writeText(const std::function<void(std::string_view chunk)>& sink) const;
   std::string text() const;
+  // The text last taken whole, as it was read; not sealed after clear().
+  const TextBuffer& textRead() const { return loaded_; }
 
   // The bytes held for the lines: the text read, lines dropped from it included until their room is
   // reclaimed, and the lines added since. Never more than about twice the text a save writes.

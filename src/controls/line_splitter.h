@@ -7,8 +7,7 @@
 #include <string_view>
 #include <vector>
 
-// The first CR, LF or NUL in [from, end), or end.
-const char* findBreakOrNul(const char* from, const char* end);
+#include "system/break_search.h"
 
 class LineSplitter {
  public:

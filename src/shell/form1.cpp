@@ -214,6 +214,7 @@ void TForm1::wireEvents() {
   symbol.OnClick = [this] { symbolClick(symbol); };
   ObjektCB.OnChange = [this] { ObjektCBChange(ObjektCB); };
   Memo.lines().setObserver([this](ItemsChange change) {
+    journal.follow(Memo.lines(), change);
     // Entry i of the selector stands for line i-1.
     if (change.kind != ItemsChange::Kind::Reset) ++change.index;
     ObjektCB.itemsChanged(change);

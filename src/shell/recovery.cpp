@@ -2,7 +2,6 @@
 #include "shell/recovery.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "controls/platform_services.h"
 #include "shell/form1.h"
 #include "symbol/bmp_file.h"
+#include "system/environment.h"
 #include "system/user_home.h"
 #include "text/failure.h"
 #include "text/file_names.h"
@@ -136,18 +136,22 @@ void askAboutUnreadable(TForm1& form, std::vector<LeftJournal>& unreadable) {
 
 }  // namespace
 
-std::filesystem::path recoveryStateFolder() {
+std::filesystem::path stateFolderOf(const std::optional<std::string>& stateHome, const std::optional<std::string>& home,
+                                    const std::function<std::optional<std::filesystem::path>()>& homeOfUser) {
   // Only an absolute path counts; a relative one is to be ignored.
-  if (const char* state = std::getenv("XDG_STATE_HOME"); state && state[0] == '/') {
-    return std::filesystem::path(state) / "pinwerk";
+  const auto absolute = [](const std::optional<std::string>& path) { return path && path->starts_with('/'); };
+  if (absolute(stateHome)) return std::filesystem::path(*stateHome) / "pinwerk";
+  std::filesystem::path folder = "/";
+  if (absolute(home)) {
+    folder = *home;
+  } else if (std::optional<std::filesystem::path> fromDatabase = homeOfUser()) {
+    folder = *fromDatabase;
   }
-  std::filesystem::path home = "/";
-  if (const char* fromEnvironment = std::getenv("HOME"); fromEnvironment && fromEnvironment[0] == '/') {
-    home = fromEnvironment;
-  } else if (std::optional<std::filesystem::path> fromDatabase = homeFolderOfUser()) {
-    home = *fromDatabase;
-  }
-  return home / ".local" / "state" / "pinwerk";
+  return folder / ".local" / "state" / "pinwerk";
+}
+
+std::filesystem::path recoveryStateFolder() {
+  return stateFolderOf(environmentVariable("XDG_STATE_HOME"), environmentVariable("HOME"), homeFolderOfUser);
 }
 
 void startRecovery(TForm1& form, const std::filesystem::path& stateFolder) {

@@ -2,11 +2,19 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
 
 class TForm1;
 
 // Where the journals live: $XDG_STATE_HOME/pinwerk, or ~/.local/state/pinwerk where that is not set.
 std::filesystem::path recoveryStateFolder();
+// The same rule on the variables' values (nothing where one is not set), asking the user database for
+// the home folder only where $HOME does not name it: a value counts only as an absolute path, and
+// without any home the folder is under "/".
+std::filesystem::path stateFolderOf(const std::optional<std::string>& stateHome, const std::optional<std::string>& home,
+                                    const std::function<std::optional<std::filesystem::path>()>& homeOfUser);
 
 // Offers the newest journal that an ended program left with unsaved changes, with one question:
 // "Ja" shows that category in the window, modified, and carries its journal on; "Nein" removes it.

@@ -28,6 +28,7 @@ class TextBuffer {
   void append(std::string_view bytes);
   // Ends the writing and makes the bytes readable at view(); once only.
   void seal();
+  bool sealed() const { return sealed_; }
   // The bytes, once sealed; they stay in place as long as the buffer lives.
   std::string_view view() const { return {data_, size_}; }
   // Copies the bytes from `offset` on into `into`, as many as fit and there are; the count copied.
