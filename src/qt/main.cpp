@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
   if (commandLine.action == CommandLine::Action::Convert)
     return convertWithoutWindow(*commandLine.file, commandLine.output);
   if (commandLine.action != CommandLine::Action::Run) return answerWithoutWindow(commandLine);
+  if (const std::optional<CommandLine> refusal = withoutDisplay(arguments)) return answerWithoutWindow(*refusal);
 
   QApplication qtApplication(argc, argv);
   prepareApplication(qtApplication);

@@ -33,6 +33,10 @@ inline constexpr Literal kNoPositionColumns{
     "Länge, etwa „Breite“ und „Länge“ oder „Lat“ und „Lon“"};
 inline constexpr Literal kReadAsTable{
     "Die Datei wurde als Tabelle gelesen: ihre erste Zeile nennt die Spalten. Sie ist keine Kategorie-Datei."};
+// After a file whose content would be read as a table was read under the category file's own filter.
+inline constexpr Literal kCategoryLooksLikeTable{
+    "Die Datei wurde als Kategorie-Datei gelesen, sieht aber aus wie eine Tabelle: ihre erste Zeile nennt die "
+    "Spalten.\n\nAls Tabelle liest „Öffnen“ sie mit dem Filter „Tabelle mit Kopfzeile“."};
 // Asked before saving over a file that is not a category file; "Nein" goes back to the save dialog.
 inline constexpr Literal kReplaceOtherFile{
     "Datei %s ist keine Kategorie-Datei.\n\nSoll sie ersetzt werden? Was sie jetzt enthält, geht dabei verloren."};
