@@ -174,6 +174,7 @@ void KategorieOeffnen(TForm1& form) {
   // GPX, KML and tables are read whole before the window changes, so that a bad one changes nothing.
   const std::optional<ImportedCategory> imported = importedFrom(fileName, text, kindChoiceOf(form.OpenDialog));
   if (imported) text = loadedText(imported->text, fileName);
+  const bool looksLikeTableFile = !imported && looksLikeTable(text.bytes().view());
 
   form.Memo.lines().clear();
   form.ObjektCB.setItemIndex(-1);
@@ -197,6 +198,12 @@ void KategorieOeffnen(TForm1& form) {
     form.speichernBtn.setEnabled(true);
     form.application().platform().showMessage(form.application().title(), importReport(*imported));
     return;
+  }
+
+  // Read as it must be, but a spreadsheet's garbage would otherwise come without a word.
+  if (looksLikeTableFile) {
+    form.application().platform().showMessage(form.application().title(),
+                                              std::string(messages::kCategoryLooksLikeTable));
   }
 
   // The dialog made the file's folder the current one, so the symbol is looked for beside it.

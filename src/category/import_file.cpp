@@ -113,7 +113,12 @@ std::optional<ImportedCategory> importedCategory(const std::string& fileName, st
   }
   if (bytes.size() > kMaxImportBytes) throw Failure(fillMessage(messages::kTooLargeToImport, fileName));
 
-  if (gpx) return categoryOf(readGpx(bytes, fileName));
+  if (gpx) {
+    GpxPoints points = readGpx(bytes, fileName);
+    ImportedCategory category = categoryOf(points.points);
+    category.skippedRouteAndTrackPoints = points.skippedRouteAndTrackPoints;
+    return category;
+  }
   if (table) {
     ImportedCategory category = importTable(bytes, *table, fileName);
     category.readAsTable = true;
@@ -124,6 +129,8 @@ std::optional<ImportedCategory> importedCategory(const std::string& fileName, st
   category.skippedWithoutPoint = placemarks.withoutPoint;
   return category;
 }
+
+bool looksLikeTable(std::string_view bytes) { return headerLayout(bytes, KindChoice::ByContent).has_value(); }
 
 bool isOtherProgramsFile(std::string_view head) {
   return !xmlRootName(head).isEmpty() || headerLayout(head, KindChoice::ByContent).has_value();

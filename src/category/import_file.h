@@ -36,3 +36,7 @@ std::optional<ImportedCategory> importedCategory(const std::string& fileName, st
 // Whether a file beginning with `head` would be read as another program's file where the content
 // decides: GPX, KML, any other XML, or a table.
 bool isOtherProgramsFile(std::string_view head);
+
+// Whether the content would make a table of a file where it decides: what a category file read under
+// its own filter is told about when it is a spreadsheet's.
+bool looksLikeTable(std::string_view bytes);

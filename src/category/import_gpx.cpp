@@ -69,7 +69,10 @@ class GpxVisitor : public XmlVisitor {
     }
   }
 
-  std::vector<ImportedObject> points() { return waypoints_.empty() ? std::move(otherPoints_) : std::move(waypoints_); }
+  GpxPoints points() {
+    if (waypoints_.empty()) return {std::move(otherPoints_), 0};
+    return {std::move(waypoints_), otherPoints_.size()};
+  }
 
  private:
   static Field fieldOf(QStringView name) {
@@ -100,7 +103,7 @@ class GpxVisitor : public XmlVisitor {
 
 }  // namespace
 
-std::vector<ImportedObject> readGpx(std::string_view bytes, const std::string& fileName) {
+GpxPoints readGpx(std::string_view bytes, const std::string& fileName) {
   GpxVisitor visitor;
   readXml(bytes, fileName, visitor);
   return visitor.points();

@@ -7,7 +7,12 @@
 
 #include "category/imported_object.h"
 
+struct GpxPoints {
+  std::vector<ImportedObject> points;
+  std::size_t skippedRouteAndTrackPoints = 0;  // passed over because the file has waypoints
+};
+
 // The waypoints in file order; only when there are none, the route points and then the track points.
 // Name, comment ("cmt"), position and the fields of our own extension element; "desc" as takeTexts
 // places it. Fails with a German message as readXml does.
-std::vector<ImportedObject> readGpx(std::string_view bytes, const std::string& fileName);
+GpxPoints readGpx(std::string_view bytes, const std::string& fileName);

@@ -50,10 +50,28 @@ std::string windows1252Text(const QString& text, bool& replaced) {
   return out;
 }
 
-std::string fieldText(const QString& text, bool& replaced) {
-  std::string field = windows1252Text(text, replaced);
+// What composing an object's line changed in its texts.
+struct Replacements {
+  bool characters = false;  // by "?"
+  bool commas = false;      // by ";"
+};
+
+std::string withoutCommas(std::string field, Replacements& replacements) {
+  if (field.find(',') == std::string::npos) return field;
+  replacements.commas = true;
   std::replace(field.begin(), field.end(), ',', ';');
   return field;
+}
+
+std::string fieldText(const QString& text, Replacements& replacements) {
+  return withoutCommas(windows1252Text(text, replacements.characters), replacements);
+}
+
+// The name as the file held it, commas and all; a name that lost characters cannot be shown so, and is
+// told by its place and the name it has now.
+std::string labelOf(const std::string& heldName, bool nameLostCharacters, const std::string& name, std::size_t number) {
+  if (!nameLostCharacters) return objectLabel(heldName, number);
+  return "Objekt " + std::to_string(number) + " (" + objectLabel(name, number) + ")";
 }
 
 }  // namespace
@@ -175,22 +193,26 @@ ImportedCategory categoryOf(const std::vector<ImportedObject>& objects) {
   category.count = objects.size();
   for (std::size_t i = 0; i < objects.size(); ++i) {
     const ImportedObject& object = objects[i];
-    bool replaced = false;
-    const std::string name = fieldText(object.name, replaced);
+    Replacements replacements;
+    const std::string heldName = windows1252Text(object.name, replacements.characters);
+    const bool nameLostCharacters = replacements.characters;
+    const std::string name = withoutCommas(heldName, replacements);
     std::string line = name;
-    line += ',' + fieldText(object.comment, replaced);
+    line += ',' + fieldText(object.comment, replacements);
     line += ',';
     if (object.position) line += DezimalgradText(object.position->longitude);
     line += ',';
     if (object.position) line += DezimalgradText(object.position->latitude);
-    line += ',' + fieldText(object.postcode, replaced);
-    line += ',' + fieldText(object.town, replaced);
-    line += ',' + fieldText(object.street, replaced);
-    line += ',' + fieldText(object.number, replaced);
+    line += ',' + fieldText(object.postcode, replacements);
+    line += ',' + fieldText(object.town, replacements);
+    line += ',' + fieldText(object.street, replacements);
+    line += ',' + fieldText(object.number, replacements);
     category.text += line + "\r\n";
-    if (replaced) category.withReplacedCharacters.push_back(objectLabel(name, i + 1));
-    if (!object.position) category.withoutPosition.push_back(objectLabel(name, i + 1));
-    if (object.descriptionAppended) category.withAppendedDescription.push_back(objectLabel(name, i + 1));
+    const std::string label = labelOf(heldName, nameLostCharacters, name, i + 1);
+    if (replacements.characters) category.withReplacedCharacters.push_back(label);
+    if (replacements.commas) category.withReplacedCommas.push_back(label);
+    if (!object.position) category.withoutPosition.push_back(label);
+    if (object.descriptionAppended) category.withAppendedDescription.push_back(label);
   }
   return category;
 }
@@ -201,11 +223,16 @@ std::string importReport(const ImportedCategory& category) {
   if (category.undecodableBytes > 0) {
     report += "\n\n" + fillMessage(messages::kReadAsWindows1252, std::to_string(category.undecodableBytes));
   }
-  if (category.withReplacedCharacters.empty()) {
+  if (category.withReplacedCharacters.empty() && category.withReplacedCommas.empty()) {
     report += "\n\nIn keinem Objekt mussten Zeichen ersetzt werden.";
-  } else {
+  }
+  if (!category.withReplacedCharacters.empty()) {
     appendLabelList(report, "Zeichen, die eine Kategorie nicht aufnehmen kann, wurden durch \"?\" ersetzt in:",
                     category.withReplacedCharacters);
+  }
+  if (!category.withReplacedCommas.empty()) {
+    appendLabelList(report, "Kommas, die die Felder einer Kategorie trennen, wurden durch \";\" ersetzt in:",
+                    category.withReplacedCommas);
   }
   if (!category.withoutPosition.empty()) {
     appendLabelList(report, Literal("Ohne gültige Position übernommen (Koordinaten leer):"), category.withoutPosition);
@@ -220,6 +247,16 @@ std::string importReport(const ImportedCategory& category) {
       report += Literal(" Placemark ohne Punkt wurde übergangen.");
     } else {
       report += Literal(" Placemarks ohne Punkt wurden übergangen.");
+    }
+  }
+  if (category.skippedRouteAndTrackPoints > 0) {
+    report += "\n\n" + std::to_string(category.skippedRouteAndTrackPoints);
+    if (category.skippedRouteAndTrackPoints == 1) {
+      report += Literal(
+          " Routen- oder Trackpunkt wurde übergangen: aus einer Datei mit Wegpunkten werden nur diese gelesen.");
+    } else {
+      report += Literal(
+          " Routen- und Trackpunkte wurden übergangen: aus einer Datei mit Wegpunkten werden nur diese gelesen.");
     }
   }
   return report;

@@ -39,12 +39,16 @@ struct OwnFields {
 struct ImportedCategory {
   std::string text;  // the lines, each ended by CR LF, as a category file holds them
   std::size_t count = 0;
-  std::vector<std::string> withReplacedCharacters;  // the objects' labels, Windows-1252
+  // The objects' labels, Windows-1252: the name as the file held it, or the object's place and its new
+  // name where that name held characters Windows-1252 cannot show.
+  std::vector<std::string> withReplacedCharacters;
+  std::vector<std::string> withReplacedCommas;
   std::vector<std::string> withoutPosition;
   std::vector<std::string> withAppendedDescription;
-  std::size_t undecodableBytes = 0;     // of a file read as Windows-1252 because it is no valid UTF-8
-  std::size_t skippedWithoutPoint = 0;  // KML placemarks of lines or areas, which have no one position
-  bool readAsTable = false;             // the first line was taken for the column names of a table
+  std::size_t undecodableBytes = 0;            // of a file read as Windows-1252 because it is no valid UTF-8
+  std::size_t skippedWithoutPoint = 0;         // KML placemarks of lines or areas, which have no one position
+  std::size_t skippedRouteAndTrackPoints = 0;  // GPX route and track points beside waypoints
+  bool readAsTable = false;                    // the first line was taken for the column names of a table
 };
 
 // A position from two decimal texts; nothing when either is no number or lies outside the globe.
@@ -77,8 +81,8 @@ Utf8Flaws utf8Flaws(std::string_view bytes);
 
 // The lines as "Einfügen" would compose them from the decimal panel: commas turned into ";", the
 // coordinates as decimal-degree texts with "-" for west and south. Characters that Windows-1252
-// cannot hold become "?" and the object is named in the result. Texts are put into composed form first, and
-// only runs of white space that hold a line break or another control character become one blank.
+// cannot hold become "?"; the object is named in the result for these and for its commas. Texts are put into composed
+// form first, and only runs of white space that hold a line break or another control character become one blank.
 ImportedCategory categoryOf(const std::vector<ImportedObject>& objects);
 
 // The text the user reads after an import.

@@ -222,7 +222,10 @@ JournalReading readJournal(const std::filesystem::path& folder) {
   JournalReading reading;
   JournalFile log;
   reading.problem = log.open(folder / "log");
-  if (reading.problem != JournalProblem::None) return reading;
+  if (reading.problem != JournalProblem::None) {
+    reading.problemFile = "log";
+    return reading;
+  }
   if (log.size() > kMaxLog) {
     reading.problem = JournalProblem::TooLarge;
     return reading;
@@ -267,9 +270,12 @@ JournalReading readJournal(const std::filesystem::path& folder) {
     return reading;
   }
   if (reading.currentBase != 0) {
-    const JournalProblem base =
-        readBase(journalBasePath(folder, reading.currentBase), reading, [](std::string_view) {});
-    if (base != JournalProblem::None) reading.problem = base;
+    const std::filesystem::path path = journalBasePath(folder, reading.currentBase);
+    const JournalProblem base = readBase(path, reading, [](std::string_view) {});
+    if (base != JournalProblem::None) {
+      reading.problem = base;
+      reading.problemFile = path.filename().string();
+    }
   }
   return reading;
 }

@@ -32,6 +32,7 @@ enum class JournalProblem {
 // restored, every record checked, and the base the lines stand on checked byte for byte.
 struct JournalReading {
   JournalProblem problem = JournalProblem::None;
+  std::string problemFile;  // FilesMissing, NotAFile: the file concerned, "log", "lock" or "base-N"
   RecoveredState state;
   std::uint64_t restorableLength = 0;  // where the last record restored ends
   std::uint64_t lostChanges = 0;       // Damaged: records from the damage on that are not restored

@@ -128,6 +128,7 @@ FoundJournals LeftJournal::find(const std::filesystem::path& stateFolder) {
     left.reading_ = readJournal(left.folder_);
     if (lockMissing) {
       left.reading_.problem = somethingAt(lockPath) ? JournalProblem::NotAFile : JournalProblem::FilesMissing;
+      left.reading_.problemFile = "lock";
     }
     if (left.reading_.problem == JournalProblem::Newer) continue;
     if (left.reading_.problem == JournalProblem::None && !left.reading_.state.modified) {

@@ -70,11 +70,15 @@ CommandLine misuse(const QString& program, const QString& complaint) {
   return answer;
 }
 
+QString programName(const QStringList& arguments) {
+  const QString named = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
+  return named.isEmpty() ? QString("pinwerk") : named;
+}
+
 }  // namespace
 
 CommandLine readCommandLine(const QStringList& arguments) {
-  const QString named = arguments.isEmpty() ? QString() : QFileInfo(arguments.first()).fileName();
-  const QString program = named.isEmpty() ? QString("pinwerk") : named;
+  const QString program = programName(arguments);
 
   QCommandLineParser parser;
   const QCommandLineOption help(QStringList{"h", "help"});
@@ -113,13 +117,30 @@ CommandLine readCommandLine(const QStringList& arguments) {
   return answer;
 }
 
+std::optional<CommandLine> withoutDisplay(const QStringList& arguments) {
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    if (!qEnvironmentVariableIsEmpty(variable)) return std::nullopt;
+  }
+  const QString program = programName(arguments);
+  CommandLine answer;
+  answer.action = CommandLine::Action::NoDisplay;
+  answer.text = QString::fromUtf8(
+                    "%1: Das Fenster kann nicht geöffnet werden: es gibt keine Anzeige (weder DISPLAY noch "
+                    "WAYLAND_DISPLAY ist gesetzt).\n"
+                    "Ohne Anzeige wandelt „%1 --output ZIEL DATEI“ eine Datei um; „%1 --help“ zeigt mehr.\n")
+                    .arg(program);
+  return answer;
+}
+
 int answerWithoutWindow(const CommandLine& commandLine) {
   const bool misuse = commandLine.action == CommandLine::Action::Misuse;
+  const bool toError = misuse || commandLine.action == CommandLine::Action::NoDisplay;
   const QByteArray bytes = commandLine.text.toLocal8Bit();
-  std::FILE* stream = misuse ? stderr : stdout;
+  std::FILE* stream = toError ? stderr : stdout;
   const auto size = static_cast<std::size_t>(bytes.size());
   if (std::fwrite(bytes.constData(), 1, size, stream) != size || std::fflush(stream) != 0) return 1;
-  return misuse ? 2 : 0;
+  if (misuse) return 2;
+  return toError ? 1 : 0;
 }
 
 void openNamedFile(TForm1& form, const QString& file) {

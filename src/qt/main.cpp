@@ -23,6 +23,7 @@ int main(int argc, char* argv[]) {
   if (commandLine.action == CommandLine::Action::Convert)
     return convertWithoutWindow(*commandLine.file, commandLine.output);
   if (commandLine.action != CommandLine::Action::Run) return answerWithoutWindow(commandLine);
+  if (const std::optional<CommandLine> refusal = withoutDisplay(arguments)) return answerWithoutWindow(*refusal);
 
   // Qt sees none of the user's arguments, which are read above: a file named like one of its options stays
   // a file. On X the window's instance name is the menu entry's id, so that a dock ties the two together.
@@ -52,7 +53,7 @@ int main(int argc, char* argv[]) {
   if (commandLine.file && !form1.speichernBtn.enabled()) openNamedFile(form1, *commandLine.file);
   const ProgramEnd programEnd(form1);
   const int result = QApplication::exec();
-  // Closed by the user, after the close query offered to save: nothing is left to offer back.
-  if (form1.closed() && !programEnd.requested()) form1.journal.discard();
+  // Closed by the user, after the close query offered to save.
+  if (form1.closed() && !programEnd.requested()) endRecovery(form1);
   return result;
 }

@@ -13,6 +13,7 @@
 #include "shell/form1.h"
 #include "symbol/bmp_file.h"
 #include "system/environment.h"
+#include "system/own_folder.h"
 #include "system/user_home.h"
 #include "text/failure.h"
 #include "text/file_names.h"
@@ -37,21 +38,21 @@ std::string whatHappened(const std::string& categoryName) {
 std::string question(const JournalReading& reading) {
   std::string text = whatHappened(reading.state.name) + "\n\n";
   if (reading.problem != JournalProblem::Damaged) {
-    return text + std::string(Literal("Sollen diese Änderungen wiederhergestellt werden?"));
+    return text + std::string(messages::kRestoreChanges);
   }
   text += reading.lostChanges == 1 ? std::string(messages::kJournalDamagedOne)
                                    : fillMessage(messages::kJournalDamagedMany, std::to_string(reading.lostChanges));
   return text + "\n\n" + std::string(messages::kRestoreUpToDamage);
 }
 
-std::string_view reasonOf(JournalProblem problem) {
-  switch (problem) {
+std::string reasonOf(const JournalReading& reading) {
+  switch (reading.problem) {
     case JournalProblem::BaseDamaged:
       return messages::kJournalReasonBase;
     case JournalProblem::FilesMissing:
-      return messages::kJournalReasonMissing;
+      return fillMessage(messages::kJournalReasonMissing, reading.problemFile);
     case JournalProblem::NotAFile:
-      return messages::kJournalReasonNotAFile;
+      return fillMessage(messages::kJournalReasonNotAFile, reading.problemFile);
     case JournalProblem::Empty:
       return messages::kJournalReasonEmpty;
     case JournalProblem::TooLarge:
@@ -117,11 +118,14 @@ bool offerNewest(TForm1& form, FoundJournals& found) {
 // One question for every journal that cannot be read, unless each was kept for later already.
 void askAboutUnreadable(TForm1& form, std::vector<LeftJournal>& unreadable) {
   if (std::all_of(unreadable.begin(), unreadable.end(), [](const LeftJournal& left) { return left.kept(); })) return;
-  std::string text = std::string(messages::kUnreadableJournals) + "\n";
+  std::string named;
   for (const LeftJournal& left : unreadable) {
-    text += "\n" + shownName(left.folder()) + ": " + std::string(reasonOf(left.reading().problem));
+    if (!named.empty()) named += "\n";
+    named += shownName(left.folder()) + ": " + reasonOf(left.reading());
   }
-  text += "\n\n" + std::string(messages::kDeleteUnreadableJournals);
+  const std::string_view pattern =
+      unreadable.size() == 1 ? std::string_view(messages::kUnreadableJournal) : messages::kUnreadableJournals;
+  const std::string text = fillMessage(pattern, named);
   Application& application = form.application();
   // Enter keeps them: deleting is the step that cannot be undone.
   const bool remove = application.platform().askYesNo(application.title(), text, PlatformServices::DefaultAnswer::No);
@@ -157,8 +161,12 @@ std::filesystem::path recoveryStateFolder() {
 void startRecovery(TForm1& form, const std::filesystem::path& stateFolder) {
   Application& application = form.application();
   form.journal.setLostHandler([&application, stateFolder] {
-    application.platform().showMessage(application.title(),
-                                       fillMessage(messages::kJournalLost, shownName(stateFolder)));
+    std::string notice = fillMessage(messages::kJournalLost, shownName(stateFolder));
+    // The journal refuses such a folder before anything else, so this is why it cannot be written.
+    const FolderOwner owner = folderOwner(stateFolder);
+    if (owner == FolderOwner::OtherUser) notice += " " + std::string(messages::kStateFolderOfOtherUser);
+    if (owner == FolderOwner::WritableByOthers) notice += " " + std::string(messages::kStateFolderWritableByOthers);
+    application.platform().showMessage(application.title(), notice);
   });
   bool adopted = false;
   try {
@@ -171,4 +179,8 @@ void startRecovery(TForm1& form, const std::filesystem::path& stateFolder) {
     application.reportFailure(std::string(messages::kRecoveryOutOfMemory));
   }
   if (!adopted) form.journal.start(stateFolder, form.journalState());
+}
+
+void endRecovery(TForm1& form) {
+  if (!form.speichernBtn.enabled()) form.journal.discard();
 }

@@ -22,3 +22,6 @@ std::filesystem::path stateFolderOf(const std::optional<std::string>& stateHome,
 // Journals that cannot be read are named in one more question, to be deleted or kept for later.
 // Then the window's journal runs; when it cannot be written the user is told once a session.
 void startRecovery(TForm1& form, const std::filesystem::path& stateFolder);
+// The user closed the window: its journal goes, unless the close left changes unsaved (the save
+// dialog cancelled, or the save failed), which the next start then offers back.
+void endRecovery(TForm1& form);

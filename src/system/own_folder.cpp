@@ -9,8 +9,8 @@
 FolderOwner folderOwner(const std::filesystem::path& folder) {
   struct stat status {};
   if (::lstat(folder.c_str(), &status) != 0) return errno == ENOENT ? FolderOwner::Missing : FolderOwner::Other;
-  if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() || (status.st_mode & S_IWOTH) != 0) {
-    return FolderOwner::Other;
-  }
+  if (!S_ISDIR(status.st_mode)) return FolderOwner::Other;
+  if (status.st_uid != ::geteuid()) return FolderOwner::OtherUser;
+  if ((status.st_mode & S_IWOTH) != 0) return FolderOwner::WritableByOthers;
   return FolderOwner::Own;
 }

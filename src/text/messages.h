@@ -33,6 +33,10 @@ inline constexpr Literal kNoPositionColumns{
     "Länge, etwa „Breite“ und „Länge“ oder „Lat“ und „Lon“"};
 inline constexpr Literal kReadAsTable{
     "Die Datei wurde als Tabelle gelesen: ihre erste Zeile nennt die Spalten. Sie ist keine Kategorie-Datei."};
+// After a file whose content would be read as a table was read under the category file's own filter.
+inline constexpr Literal kCategoryLooksLikeTable{
+    "Die Datei wurde als Kategorie-Datei gelesen, sieht aber aus wie eine Tabelle: ihre erste Zeile nennt die "
+    "Spalten.\n\nAls Tabelle liest „Öffnen“ sie mit dem Filter „Tabelle mit Kopfzeile“."};
 // Asked before saving over a file that is not a category file; "Nein" goes back to the save dialog.
 inline constexpr Literal kReplaceOtherFile{
     "Datei %s ist keine Kategorie-Datei.\n\nSoll sie ersetzt werden? Was sie jetzt enthält, geht dabei verloren."};
@@ -51,17 +55,25 @@ inline constexpr Literal kJournalDamagedMany{
     "Das Journal dieser Änderungen ist beschädigt: %s Änderungen ab der beschädigten Stelle können nicht "
     "wiederhergestellt werden."};
 inline constexpr Literal kRestoreUpToDamage{
-    "Sollen die Änderungen bis zur beschädigten Stelle wiederhergestellt werden?"};
-// Journals that cannot be read, one line each after the first paragraph: "%s: reason".
+    "Sollen die Änderungen bis zur beschädigten Stelle wiederhergestellt werden? Mit „Nein“ werden sie "
+    "verworfen."};
+// The offer's last paragraph when the journal is whole.
+inline constexpr Literal kRestoreChanges{
+    "Sollen diese Änderungen wiederhergestellt werden? Mit „Nein“ werden sie verworfen."};
+// Journals that cannot be read, %s one line each: "journal-XXXXXX: reason".
+inline constexpr Literal kUnreadableJournal{
+    "Ungespeicherte Änderungen aus einem früheren Lauf können nicht wiederhergestellt werden, weil ihr "
+    "Journal nicht gelesen werden kann:\n\n%s\n\nSoll dieses Journal gelöscht werden? Mit „Nein“ bleibt es "
+    "für später erhalten."};
 inline constexpr Literal kUnreadableJournals{
-    "Ungespeicherte Änderungen aus einem früheren Lauf können nicht vollständig wiederhergestellt werden, "
-    "weil ihr Journal nicht gelesen werden kann:"};
-inline constexpr Literal kDeleteUnreadableJournals{
-    "Sollen diese Journale gelöscht werden? Mit „Nein“ bleiben sie für später erhalten."};
+    "Ungespeicherte Änderungen aus früheren Läufen können nicht wiederhergestellt werden, weil ihre "
+    "Journale nicht gelesen werden können:\n\n%s\n\nSollen diese Journale gelöscht werden? Mit „Nein“ "
+    "bleiben sie für später erhalten."};
 inline constexpr Literal kJournalReasonDamaged{"beschädigt"};
 inline constexpr Literal kJournalReasonBase{"die Kopie der geöffneten Datei ist beschädigt"};
-inline constexpr Literal kJournalReasonMissing{"Dateien fehlen"};
-inline constexpr Literal kJournalReasonNotAFile{"eine Datei ist keine gewöhnliche Datei des Benutzers"};
+// %s: the journal's file concerned, "log", "lock" or "base-N".
+inline constexpr Literal kJournalReasonMissing{"die Datei „%s“ fehlt"};
+inline constexpr Literal kJournalReasonNotAFile{"die Datei „%s“ ist keine gewöhnliche Datei des Benutzers"};
 inline constexpr Literal kJournalReasonEmpty{"leer"};
 inline constexpr Literal kJournalReasonTooLarge{"zu groß"};
 inline constexpr Literal kJournalReasonVersion{"unbekannte Version"};
@@ -72,5 +84,8 @@ inline constexpr Literal kRecoveryOutOfMemory{
 inline constexpr Literal kJournalLost{
     "Ungespeicherte Änderungen können nicht im Journal unter %s gesichert werden und überstehen daher "
     "keinen Absturz des Programms."};
+// Added to it when the journals' folder is not one to trust.
+inline constexpr Literal kStateFolderOfOtherUser{"Der Ordner gehört einem anderen Benutzer."};
+inline constexpr Literal kStateFolderWritableByOthers{"Der Ordner ist für andere Benutzer beschreibbar."};
 
 }  // namespace messages

@@ -20,6 +20,7 @@
 #include "support/german_text.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
+#include "text/file_names.h"
 
 namespace fs = std::filesystem;
 
@@ -108,7 +109,7 @@ struct Damage {
   std::function<std::string(const fs::path& journal)> damage;  // a reason to skip, or empty
   Asked asked;
   int restoredChanges;  // the steps restored after an offer
-  const char* named;    // in the question: the lost count or the reason
+  const char* named;    // in the question: the lost count, or the whole reason
 };
 
 const std::vector<Damage>& damages() {
@@ -130,13 +131,13 @@ const std::vector<Damage>& damages() {
          fs::resize_file(j / "log", fs::file_size(j / "log") - 5);
          return std::string();
        },
-       Asked::Offer, 2, "Sollen diese Änderungen wiederhergestellt werden?"},
+       Asked::Offer, 2, "Sollen diese Änderungen wiederhergestellt werden? Mit „Nein“ werden sie verworfen."},
       {"zeros after the last record",
        [](const fs::path& j) {
          fs::resize_file(j / "log", fs::file_size(j / "log") + 4096);
          return std::string();
        },
-       Asked::Offer, 3, "Sollen diese Änderungen wiederhergestellt werden?"},
+       Asked::Offer, 3, "Sollen diese Änderungen wiederhergestellt werden? Mit „Nein“ werden sie verworfen."},
       {"flipped bit in the base",
        [](const fs::path& j) {
          flipByte(onlyBase(j), 20, 0x04);
@@ -172,13 +173,13 @@ const std::vector<Damage>& damages() {
          fs::remove(j / "lock");
          return std::string();
        },
-       Asked::Unreadable, 0, "Dateien fehlen"},
+       Asked::Unreadable, 0, "die Datei „lock“ fehlt"},
       {"missing base",
        [](const fs::path& j) {
          fs::remove(onlyBase(j));
          return std::string();
        },
-       Asked::Unreadable, 0, "Dateien fehlen"},
+       Asked::Unreadable, 0, "die Datei „base-1“ fehlt"},
       {"empty log",
        [](const fs::path& j) {
          fs::resize_file(j / "log", 0);
@@ -197,7 +198,7 @@ const std::vector<Damage>& damages() {
          if (::mkfifo((j / "log").c_str(), 0600) != 0) return std::string("no FIFO here");
          return std::string();
        },
-       Asked::Unreadable, 0, "keine gewöhnliche Datei"},
+       Asked::Unreadable, 0, "die Datei „log“ ist keine gewöhnliche Datei des Benutzers"},
       {"sparse 64 GiB log",
        [](const fs::path& j) {
          fs::resize_file(j / "log", std::uint64_t{64} << 30);
@@ -210,7 +211,7 @@ const std::vector<Damage>& damages() {
          fs::create_symlink(j / "elsewhere", j / "log");
          return std::string();
        },
-       Asked::Unreadable, 0, "keine gewöhnliche Datei"},
+       Asked::Unreadable, 0, "die Datei „log“ ist keine gewöhnliche Datei des Benutzers"},
       {"journal folder a planted link",
        [](const fs::path& j) {
          fs::rename(j, j.parent_path() / "planted");
@@ -296,6 +297,11 @@ TEST_F(DamagedJournalTest, EachDamageIsAskedAboutAndOnlyCheckedBytesAreRestored)
     EXPECT_NE(w.platform.questions[0].find(de(d.named)), std::string::npos) << w.platform.questions[0];
     EXPECT_TRUE(w.platform.failures.empty());
     if (d.asked == Asked::Unreadable) {
+      EXPECT_EQ(w.platform.questions[0],
+                de("Ungespeicherte Änderungen aus einem früheren Lauf können nicht wiederhergestellt werden, weil "
+                   "ihr Journal nicht gelesen werden kann:\n\n") +
+                    shownName(journal) + ": " + de(d.named) +
+                    de("\n\nSoll dieses Journal gelöscht werden? Mit „Nein“ bleibt es für später erhalten."));
       EXPECT_EQ(w.form.Memo.lines().count(), 0);
       EXPECT_TRUE(snapshot(journal) == before) << "kept for later as it was";
       TestWindow again;
@@ -324,6 +330,15 @@ TEST_F(DamagedJournalTest, AKeptJournalIsNamedAgainWhenAnotherJoinsItAndJaDelete
   EXPECT_NE(second.platform.questions[0].find(damaged.filename().string()), std::string::npos)
       << second.platform.questions[0];
   EXPECT_NE(second.platform.questions[0].find(other.filename().string()), std::string::npos);
+  EXPECT_EQ(second.platform.questions[0].rfind(de("Ungespeicherte Änderungen aus früheren Läufen können nicht "
+                                                  "wiederhergestellt werden, weil ihre Journale nicht gelesen "
+                                                  "werden können:\n\n"),
+                                               0),
+            0u)
+      << second.platform.questions[0];
+  EXPECT_NE(second.platform.questions[0].find(de("\n\nSollen diese Journale gelöscht werden? Mit „Nein“ bleiben sie "
+                                                 "für später erhalten.")),
+            std::string::npos);
   EXPECT_FALSE(fs::exists(damaged));
   EXPECT_FALSE(fs::exists(other));
 }
@@ -336,6 +351,7 @@ TEST_F(DamagedJournalTest, NeinToADamagedJournalRemovesItOnlyAfterTheQuestion) {
   startRecovery(w.form, stateFolder);
   ASSERT_EQ(w.platform.questions.size(), 1u);
   EXPECT_NE(w.platform.questions[0].find(de("3 Änderungen")), std::string::npos) << w.platform.questions[0];
+  EXPECT_NE(w.platform.questions[0].find(de("Mit „Nein“ werden sie verworfen.")), std::string::npos);
   EXPECT_FALSE(fs::exists(journal));
 }
 
@@ -389,14 +405,47 @@ TEST_F(DamagedJournalTest, AJournalThatCannotBeWrittenIsAnnouncedOncePerSession)
   }
 }
 
-TEST_F(DamagedJournalTest, AStateFolderOfAnotherUserIsNotUsedAndTheUserIsTold) {
-  fs::create_directories(stateFolder);
-  fs::permissions(stateFolder, fs::perms::others_write, fs::perm_options::add);
-  TestWindow w;
-  startRecovery(w.form, stateFolder);
-  EXPECT_FALSE(w.form.journal.active());
-  ASSERT_EQ(w.platform.messages.size(), 1u);
-  EXPECT_TRUE(fs::is_empty(stateFolder));
+TEST_F(DamagedJournalTest, AStateFolderOfAnotherUserIsNotUsedAndTheUserIsToldWhy) {
+  struct Case {
+    const char* what;
+    std::function<std::string()> foreign;  // a reason to skip, or empty
+    const char* why;
+  };
+  const std::vector<Case> cases = {
+      {"writable by others",
+       [&] {
+         fs::permissions(stateFolder, fs::perms::others_write, fs::perm_options::add);
+         return std::string();
+       },
+       "Der Ordner ist für andere Benutzer beschreibbar."},
+      {"another user's",
+       [&] {
+         if (::geteuid() != 0) return std::string("only root can give a folder to another user");
+         if (::chown(stateFolder.c_str(), 65534, 65534) != 0) return std::string("chown to nobody refused");
+         return std::string();
+       },
+       "Der Ordner gehört einem anderen Benutzer."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(stateFolder);
+    const fs::path left = journalKilledAfter(3);
+    if (const std::string skip = c.foreign(); !skip.empty()) {
+      std::cout << "[  SKIPPED ] " << c.what << ": " << skip << "\n";
+      continue;
+    }
+    const std::string before = snapshot(left);
+    TestWindow w;
+    startRecovery(w.form, stateFolder);
+    EXPECT_FALSE(w.form.journal.active());
+    EXPECT_TRUE(w.platform.questions.empty()) << "no journal of such a folder is offered";
+    ASSERT_EQ(w.platform.messages.size(), 1u);
+    EXPECT_EQ(w.platform.messages[0].text,
+              de("Ungespeicherte Änderungen können nicht im Journal unter ") + shownName(stateFolder) +
+                  de(" gesichert werden und überstehen daher keinen Absturz des Programms. ") + de(c.why));
+    EXPECT_EQ(std::distance(fs::directory_iterator(stateFolder), fs::directory_iterator()), 1);
+    EXPECT_TRUE(snapshot(left) == before);
+  }
 }
 
 TEST_F(DamagedJournalTest, ALongLineChangedManyTimesKeepsTheJournalNearTheCategorysSize) {

@@ -151,15 +151,16 @@ TEST_F(Import, TheWindowShowsTheFirstObjectOfANewUnsavedCategoryWithoutSymbolFil
   EXPECT_EQ(form.symbol.fileData(), symbolBefore);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].title, "Pinwerk");
-  EXPECT_EQ(platform.messages[0].text, de("3 Objekte gelesen.\n\nIn keinem Objekt mussten Zeichen ersetzt werden.\n\n"
-                                          "1 Placemark ohne Punkt wurde übergangen."));
+  EXPECT_EQ(platform.messages[0].text,
+            de("3 Objekte gelesen.\n\nKommas, die die Felder einer Kategorie trennen, wurden durch \";\" ersetzt in:\n"
+               "„Gedächtniskirche“\n\n1 Placemark ohne Punkt wurde übergangen."));
 }
 
 TEST_F(Import, TheReportNamesTheObjectsWithReplacedCharactersAndThoseWithoutPosition) {
   open("punkte.gpx", fixture("gpx_outside_windows1252.gpx"));
   EXPECT_EQ(lastMessage(), de("3 Objekte gelesen.\n\n"
                               "Zeichen, die eine Kategorie nicht aufnehmen kann, wurden durch \"?\" ersetzt in:\n"
-                              "„?ód?“\n\n"
+                              "Objekt 1 („?ód?“)\n\n"
                               "Ohne gültige Position übernommen (Koordinaten leer):\n„Nirgendwo“"));
 
   std::string many = "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\">";
@@ -168,7 +169,8 @@ TEST_F(Import, TheReportNamesTheObjectsWithReplacedCharactersAndThoseWithoutPosi
   open("viele.gpx", many);
   std::string expected =
       "23 Objekte gelesen.\n\nZeichen, die eine Kategorie nicht aufnehmen kann, wurden durch \"?\" ersetzt in:";
-  for (int i = 0; i < 20; ++i) expected += "\n„??“";
+  // Named by their place: what the file held cannot be shown in the report.
+  for (int i = 1; i <= 20; ++i) expected += "\nObjekt " + std::to_string(i) + " („??“)";
   expected += "\nund 3 weitere";
   EXPECT_EQ(lastMessage(), de(expected));
   EXPECT_EQ(form.Memo.lines().line(22), ",?,2,1,,,,");
@@ -177,8 +179,17 @@ TEST_F(Import, TheReportNamesTheObjectsWithReplacedCharactersAndThoseWithoutPosi
 TEST_F(Import, TheReportNamesKeptDescriptionsSkippedPlacemarksAndBytesThatAreNoUtf8) {
   const std::pair<const char*, const char*> cases[] = {
       {"gpx_description_kept.gpx",
-       "4 Objekte gelesen.\n\nIn keinem Objekt mussten Zeichen ersetzt werden.\n\n"
+       "4 Objekte gelesen.\n\nKommas, die die Felder einer Kategorie trennen, wurden durch \";\" ersetzt in:\n"
+       "„MASP“\n„Bundeshaus“\n\n"
        "Die Beschreibung der Datei steht hinter dem Kommentar (nach \"; \") in:\n„MASP“\n„Bundeshaus“"},
+      // A name is given as the file held it, with its comma.
+      {"english_bom_quoted.csv",
+       "3 Objekte gelesen.\n\nDie Datei wurde als Tabelle gelesen: ihre erste Zeile nennt die Spalten. Sie ist keine "
+       "Kategorie-Datei.\n\nKommas, die die Felder einer Kategorie trennen, wurden durch \";\" ersetzt in:\n"
+       "„Müller, Bäckerei“\n\nOhne gültige Position übernommen (Koordinaten leer):\n„Ohne Position“"},
+      {"gpx_waypoints_win_over_track.gpx",
+       "1 Objekt gelesen.\n\nIn keinem Objekt mussten Zeichen ersetzt werden.\n\n1 Routen- oder Trackpunkt wurde "
+       "übergangen: aus einer Datei mit Wegpunkten werden nur diese gelesen."},
       {"kml_lines_and_tracks.kml",
        "5 Objekte gelesen.\n\nIn keinem Objekt mussten Zeichen ersetzt werden.\n\n"
        "1 Placemark ohne Punkt wurde übergangen."},
@@ -232,6 +243,7 @@ TEST_F(Import, ACategoryFileIsReadAsOneWhateverItsFirstLineNames) {
     const char* fixture;
     std::optional<std::size_t> filter;  // nothing: named on the command line
     const char* lines;                  // empty: the file's own bytes
+    bool looksLikeTable = false;        // read as a category file, with the notice that it looks like a table
   };
   const std::string tableReport =
       de("1 Objekt gelesen.\n\nDie Datei wurde als Tabelle gelesen: ihre erste Zeile nennt die Spalten. Sie ist keine "
@@ -245,7 +257,7 @@ TEST_F(Import, ACategoryFileIsReadAsOneWhateverItsFirstLineNames) {
       {"category_first_line_header_shape.csv", std::nullopt, ""},
       {"category_first_line_header_shape.csv", kTableFilter, "Turm,alt,52.5,13.5,,,,\r\n"},
       // A real table: read as one where the content decides, as a category file under its filter.
-      {"german_semicolon.csv", kCategoryFilter, ""},
+      {"german_semicolon.csv", kCategoryFilter, "", true},
       // Under the filter of another program's kind the content decides among those kinds.
       {"tabs.txt", kKmlFilter, "zwei Zeilen,mit \"Zitat\",-2.25,1.5,,,,\r\n"},
   };
@@ -265,7 +277,12 @@ TEST_F(Import, ACategoryFileIsReadAsOneWhateverItsFirstLineNames) {
     EXPECT_EQ(fresh.form.Memo.lines().text(), imported ? std::string(c.lines) : bytes);
     EXPECT_EQ(fresh.form.speichernBtn.enabled(), imported);
     if (!imported) {
-      EXPECT_TRUE(fresh.platform.messages.empty());
+      const std::vector<std::string> notice = {
+          de("Die Datei wurde als Kategorie-Datei gelesen, sieht aber aus wie eine Tabelle: ihre erste Zeile nennt die "
+             "Spalten.\n\nAls Tabelle liest „Öffnen“ sie mit dem Filter „Tabelle mit Kopfzeile“.")};
+      std::vector<std::string> messages;
+      for (const auto& message : fresh.platform.messages) messages.push_back(message.text);
+      EXPECT_EQ(messages, c.looksLikeTable ? notice : std::vector<std::string>{});
       // Saved under another name with Ctrl+Shift+S, the category is the file's bytes again.
       fresh.platform.answerNextDialog(folder.file("wieder.csv"));
       fresh.form.pressShortcut(0);

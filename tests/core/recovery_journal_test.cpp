@@ -251,6 +251,63 @@ TEST_F(RecoveryJournalTest, TwoRunningProgramsKeepSeparateJournalsAndNeitherIsOf
   EXPECT_EQ(journalFolders(stateFolder), 1);
 }
 
+TEST_F(RecoveryJournalTest, ClosingKeepsTheJournalOnlyWhenChangesAreLeftUnsaved) {
+  struct Case {
+    const char* what;
+    std::function<void(TestWindow&)> close;
+    bool offered;
+  };
+  const std::vector<Case> cases = {
+      {"save dialog cancelled",
+       [](TestWindow& w) {
+         insertObject(w, "Turm", "", "13.4");
+         w.platform.answerNextDialog(std::nullopt);
+         w.form.close();
+       },
+       true},
+      {"save failed, then the save dialog cancelled",
+       [this](TestWindow& w) {
+         insertObject(w, "Turm", "", "13.4");
+         w.platform.answerNextDialog(folder.file("fehlt/Turm.csv"));
+         w.form.close();
+         EXPECT_FALSE(w.form.closed()) << "a failed save keeps the window open";
+         EXPECT_EQ(w.platform.failures.size(), 1u);
+         w.platform.answerNextDialog(std::nullopt);
+         w.form.close();
+       },
+       true},
+      {"saved",
+       [this](TestWindow& w) {
+         insertObject(w, "Turm", "", "13.4");
+         w.platform.answerNextDialog(folder.file("Turm.csv"));
+         w.form.close();
+       },
+       false},
+      {"nothing unsaved", [](TestWindow& w) { w.form.close(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(stateFolder);
+    {
+      TestWindow w;
+      startRecovery(w.form, stateFolder);
+      c.close(w);
+      ASSERT_TRUE(w.form.closed());
+      endRecovery(w.form);
+    }
+    TestWindow next;
+    next.platform.answerNextQuestion(true);
+    startRecovery(next.form, stateFolder);
+    ASSERT_EQ(next.platform.questions.size(), c.offered ? 1u : 0u);
+    if (!c.offered) continue;
+    EXPECT_EQ(next.platform.questions[0],
+              de("Beim letzten Lauf wurde das Programm beendet, ohne die Änderungen an einer Kategorie ohne Namen "
+                 "zu speichern.\n\nSollen diese Änderungen wiederhergestellt werden? Mit „Nein“ werden sie "
+                 "verworfen."));
+    EXPECT_EQ(next.form.Memo.lines().count(), 1);
+  }
+}
+
 TEST_F(RecoveryJournalTest, WithoutUnsavedWorkTheEndedProgramsJournalGoesWithoutAQuestion) {
   runAndKill(1);  // only the name typed: nothing "Speichern" is offered for
   TestWindow fresh;

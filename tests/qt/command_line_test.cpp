@@ -136,6 +136,13 @@ class CommandLineTest : public QObject {
         << misuseText(QString::fromUtf8("--output ZIEL braucht eine DATEI, die umgewandelt wird")) << "" << 0 << "";
     QTest::newRow("--output without a target") << QStringList{"Museen.csv", "--output"} << 2 << ""
                                                << misuseText(QString::fromUtf8("ungültiger Aufruf")) << "" << 0 << "";
+    QTest::newRow("the window with no display")
+        << QStringList{"Museen.csv"} << 1 << ""
+        << QString::fromUtf8(
+               "pinwerk: Das Fenster kann nicht geöffnet werden: es gibt keine Anzeige (weder DISPLAY noch "
+               "WAYLAND_DISPLAY ist gesetzt).\nOhne Anzeige wandelt „pinwerk --output ZIEL DATEI“ eine Datei um; "
+               "„pinwerk --help“ zeigt mehr.\n")
+        << "" << 0 << "";
     QTest::newRow("--output with an empty target")
         << QStringList{"--output=", "Museen.csv"} << 2 << ""
         << misuseText(QString::fromUtf8("das ZIEL von --output ist leer")) << "" << 0 << "";
@@ -157,7 +164,6 @@ class CommandLineTest : public QObject {
 
     const CommandLine commandLine = readCommandLine(QStringList{"/usr/bin/pinwerk"} + arguments);
     if (exitCode >= 0) {
-      QVERIFY(commandLine.action != CommandLine::Action::Run);
       // The real program, with no display at all: these calls must not need one.
       QProcess program;
       QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
