@@ -29,7 +29,7 @@ QString filesAndKeysText() {
       "  Solange eine Kategorie ungespeichert geändert ist, hält Pinwerk jede Änderung in einem\n"
       "  Journal fest, in $XDG_STATE_HOME/pinwerk, ohne diese Variable in ~/.local/state/pinwerk.\n"
       "  Endet das Programm ohne zu speichern, bietet der nächste Start die Arbeit wieder an;\n"
-      "  Schließen des Fensters entfernt das Journal.\n"
+      "  Schließen des Fensters entfernt das Journal, wenn nichts ungespeichert bleibt.\n"
       "\n"
       "Tasten in den Textfeldern:\n"
       "  Strg+Z         die letzte Eingabe rückgängig machen\n"
