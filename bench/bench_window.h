@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program's windows for whole-process benchmarks, with file dialogs answered by the benchmark.
 #pragma once
 

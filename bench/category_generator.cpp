@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Object lines made up from small word lists and a fixed pseudo-random sequence, so runs compare.
 #include "category_generator.h"
 

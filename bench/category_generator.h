@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Realistic category files of any size for benchmarks: object lines of about 87 bytes with their CR LF.
 #pragma once
 

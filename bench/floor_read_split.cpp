@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for opening a category: read the whole file and split it into lines and names, nothing more.
 #include <cstdio>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line list giving back the room of dropped lines: a long line changed again and again, and the rare
 // rewrite of the lines read, beside the copy of the same bytes it cannot beat.
 #include <benchmark/benchmark.h>

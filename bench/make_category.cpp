@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make_category <lines> <file>: writes a category file of generated object lines with CR LF breaks.
 #include <charconv>
 #include <cstdio>

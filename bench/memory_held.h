@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The most memory a process has held: its peak resident set plus the text it holds in memory files.
 #pragma once
 

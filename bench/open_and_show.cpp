@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // open_and_show <file> [<saved copy>]: starts the program's windows, opens the category through
 // "Öffnen", paints the window showing the first object and prints the memory held at most; optionally
 // changes it and saves it under a new name, printing the seconds the save took.

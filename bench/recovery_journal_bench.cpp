@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery journal's cost per command at a million objects: each command with the journal and without.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures Pinwerk against its references side by side, in one run, and prints each target's ratio:
 # open and show (warm and cold) against the read-and-split floor, the memory held while opening, saving
 # against cp with its flush, every command of the shown window through real Qt events, and start-up

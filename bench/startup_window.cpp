@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // startup_window pinwerk|bare: shows the program's main window, or a bare Qt window holding as many
 // widgets of the same kinds, paints it once and ends — the start-up time to the painted window.
 #include <QApplication>

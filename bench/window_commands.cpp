@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // window_commands <file> [runs]: opens the category in the real, shown main window and times each of
 // the window's commands from the Qt event (QTest keys and clicks) to the painted window, printing the
 // median and the slowest run of each in milliseconds, and the first change after opening on its own.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) into
 # build-fuzz and runs each for the seconds given (default 60), as many side by side as there are
 # cores. Each starts from its committed seeds and the corpus its earlier runs kept in build-fuzz; an

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what Pinwerk needs to build, run and test, from Debian's packages; safe to run again.
 set -euo pipefail
 

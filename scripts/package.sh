@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package into dist/: a release build with Debian's hardening flags, packed by CPack.
 set -euo pipefail
 cd "$(dirname "$0")/.."

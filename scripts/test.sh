@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets everything up, builds, and runs every test: on a normal build, under a German locale, and on
 # a build with AddressSanitizer and UndefinedBehaviorSanitizer; then runs each fuzz target briefly.
 set -euo pipefail

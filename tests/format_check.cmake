@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a tracked C++ file differs from what clang-format makes of it (the repository's .clang-format);
 # with -DFIX=ON formats them instead.
 # Run as: cmake -DSOURCE_DIR=<repository> -DCLANG_FORMAT=<clang-format> [-DFIX=ON] -P format_check.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture the program carries: button glyphs, logo, icon (in the desktop's sizes too) and the
 // default category symbol.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes the help page's picture of the main window: the real window at start, rendered offscreen,
 // in a classic title bar and border drawn around it (460 x 328, 24-bit colour).
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening, saving and closing: the category file and the symbol file beside it.
 #include "category/category_files.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and saving a category: the category file and the symbol file beside it.
 #pragma once
 

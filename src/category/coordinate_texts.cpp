@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between decimal degrees, degrees/minutes/seconds and decimal minutes, in the 80-bit
 // extended type, rounded to double exactly where the notation switch rounds.
 #include "category/coordinate_texts.h"

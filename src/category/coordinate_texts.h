@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversions between the three notations, on the texts of the coordinate fields.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GPX and KML written through Qt's stream writer, from the fields of the object lines.
 #include "category/export_xml.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a category as GPX 1.1 or KML 2.2, for other programs to read.
 #pragma once
 

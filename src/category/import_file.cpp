@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Telling GPX, KML and tables from category files, and reading them.
 #include "category/import_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening another program's file as a category: GPX, KML or a table, told apart by the content.
 #pragma once
 

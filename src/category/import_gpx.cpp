@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GPX: waypoints, or route and track points where a file has no waypoints.
 #include "category/import_gpx.h"
 

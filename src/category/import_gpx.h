@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the points of a GPX file, version 1.0 or 1.1.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KML: placemarks with a point, wherever they stand in the document's folders.
 #include "category/import_kml.h"
 

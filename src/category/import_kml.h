@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the placemarks of a KML 2.2 file.
 #pragma once
 

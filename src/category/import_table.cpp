@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tables: a header line of column names, then one point per row.
 #include "category/import_table.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a table with a header line, as spreadsheets and GPSBabel's "unicsv" write it.
 #pragma once
 

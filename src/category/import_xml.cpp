@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one pass over an XML file, with the limits that keep a hostile file from doing harm.
 #include "category/import_xml.h"
 

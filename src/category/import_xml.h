@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading GPX and KML files: one guarded pass of Qt's stream reader over the whole file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Points read from other programs' files turned into object lines, and the report on them.
 #include "category/imported_object.h"
 

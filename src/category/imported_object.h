@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A point read from another program's file, and how the points become the object lines of a category.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a left journal: its records one by one, bounded, telling a torn end from damage.
 #include "category/journal_reader.h"
 

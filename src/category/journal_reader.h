@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading back a journal that an ended program left: what it holds, how far, and what is wrong with it.
 #pragma once
 

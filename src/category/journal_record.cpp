@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encoding and decoding the journal's records.
 #include "category/journal_record.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery journal's format: the log's first line, its records and the changes they hold.
 #pragma once
 

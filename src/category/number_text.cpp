@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing number texts: our own grammar, exact rounding, no locale anywhere.
 #include "category/number_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts with "." as decimal mark, read and written by our own rules, independent of any locale.
 #pragma once
 

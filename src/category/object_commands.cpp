@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The object commands: new category, new object, insert, change, delete, and the selector's change.
 #include "category/object_commands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Routines the object commands share with opening a category.
 #pragma once
 

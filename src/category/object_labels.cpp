@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Object labels and lists of them for the messages after importing and exporting.
 #include "category/object_labels.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How messages name objects: the name in quotes, or the object's place where it has no name.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composing an object line from the window's fields and showing one in them.
 #include "category/object_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The object line: eight fields joined by ",", composed from the window's fields and shown in them.
 #pragma once
 

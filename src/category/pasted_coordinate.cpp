@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small scanner and parser for the coordinate notations of web maps, GPS devices, geocaching and tables.
 #include "category/pasted_coordinate.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a position or a coordinate from a text as people copy it around: notations, marks, map addresses.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picks the position out of a geo URI or a web map's address; no network, no redirects, the text alone.
 #include "category/position_address.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions in the addresses people copy: geo URIs and the addresses of OpenStreetMap and Google Maps.
 #pragma once
 

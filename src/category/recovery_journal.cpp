@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery journal's files: a folder per program, its lock, its log of records and its bases.
 #include "category/recovery_journal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery journal: every change to what "Speichern" would write, on the disk as it happens.
 #pragma once
 

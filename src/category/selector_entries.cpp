@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entry i of the object selector stands for line i-1: its text is that line's name.
 #include "category/selector_entries.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The object selector's entries: the new-object marker, then the name of each line, read on demand.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping added lines in slots that are used again.
 #include "controls/added_lines.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines added to a line list since its text was read, each in a slot used again once its line is gone.
 #pragma once
 

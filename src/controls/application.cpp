@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application title, the failure report and the one dispatch every handler runs in.
 #include "controls/application.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: its title, the platform's services and the dispatch of window events.
 #pragma once
 

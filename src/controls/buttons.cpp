@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Click semantics of radio buttons, push buttons and pictures.
 #include "controls/buttons.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Radio buttons, push buttons and pictures: the controls the user clicks.
 #pragma once
 

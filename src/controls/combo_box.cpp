@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Combo box semantics: picks and typing raise change; the program's assignments raise nothing.
 #include "controls/combo_box.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An editable combo box: text and selected entry are separate; change is raised by the user only.
 #pragma once
 

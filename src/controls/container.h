@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls that hold other controls: the window, group boxes and panels.
 #pragma once
 

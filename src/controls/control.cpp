@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common part of every control: states, input acceptance, focus and dispatch.
 #include "controls/control.h"
 

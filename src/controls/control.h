@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every control of the window model: name, place, states, hint, look and change notices.
 #pragma once
 

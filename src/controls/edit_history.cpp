@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steps of a text's history: runs of typing and deleting joined, undone and redone whole.
 #include "controls/edit_history.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo and redo steps of one editable text, as a text editor keeps them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing, pasting and deleting in a one-line text, within its maximum length.
 #include "controls/edit_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editable one-line text of text fields and combo boxes: text, selection and the edits a user makes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's edits of a one-line text: selecting, the editing keys, pasting and the toolkit's own edits.
 #include "controls/editing_control.h"
 

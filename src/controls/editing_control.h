@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of the controls with an editable one-line text: text fields and the edit part of combo boxes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running a file dialog through the platform and following the chosen file's folder.
 #include "controls/file_dialog.h"
 

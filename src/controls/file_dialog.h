@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A common file dialog as the window holds it: its filter, default extension and file name.
 #pragma once
 

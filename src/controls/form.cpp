@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows of the model: focus bookkeeping, look-up by name and the close path.
 #include "controls/form.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entries of a combo box: a fixed list, or a view the owner keeps (the object selector's).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typed characters that are no text: what a key press hands to a field for the editing keys.
 #pragma once
 

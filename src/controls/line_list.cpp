@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading, editing and writing the lines of a multi-line text without copying each line.
 #include "controls/line_list.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of a multi-line text: one text read from a file plus the lines edited since, indexed.
 #pragma once
 

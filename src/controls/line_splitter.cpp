@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splitting a text into lines at CR LF, LF and CR.
 #include "controls/line_splitter.h"
 

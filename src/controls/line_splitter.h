@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the lines of a text while it is read, piece by piece: where each line starts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A multi-line text control: the hidden line list, or a text block of the help page.
 #pragma once
 

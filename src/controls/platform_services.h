@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the core asks of the platform: the places where a person answers, the browser and the clipboard.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Context menu semantics: prepared by the window before it shows, an entry's click as one window event.
 #include "controls/popup_menu.h"
 

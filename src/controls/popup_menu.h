@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A context menu of the window model: its entries, and the event that lets the window prepare them.
 #pragma once
 

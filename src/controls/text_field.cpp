@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text field semantics: key press before the character, change after the text, limits bind typing only.
 #include "controls/text_field.h"
 

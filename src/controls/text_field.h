@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-line text field: change after every change of its text, key press before every typed character.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting a position or a coordinate into a field of the showing coordinate panel.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coordinate fields' keystroke filters and range clamps: one routine, one table row per field.
 #include <array>
 #include <string_view>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Auf Karte zeigen": the position of the showing panel as an OpenStreetMap address.
 #include "coordinates/map_link.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing the position of the coordinate panel on a web map.
 #pragma once
 

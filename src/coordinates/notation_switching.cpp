@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switching the coordinate notation, converting the values of the showing panel.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accessible side of a named combo box: its name, its text as value, its list and edit part as children.
 #include "qt/accessible_combo_box.h"
 

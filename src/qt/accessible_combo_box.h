@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Combo boxes that a screen reader calls by their given names.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accessible sides of the model's radio buttons, of their groups and of the pictures.
 #include "qt/accessible_controls.h"
 

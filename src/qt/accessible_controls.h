@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader makes of radio buttons, their groups and the pictures the user clicks.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the command line with QCommandLineParser; the answers are the program's own German texts.
 #include "qt/command_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: an optional category file, a conversion, --help and --version, answered in German.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion on the command line: the window's model, with no widget, answering for the user.
 #include "qt/conversion.h"
 

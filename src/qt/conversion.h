@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converting a file without a window: read as "Öffnen" reads it, written as "Speichern" writes it.
 #pragma once
 

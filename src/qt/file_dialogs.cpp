@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File dialogs: their filters, a pre-filled name, no question before replacing, a preview for pictures.
 #include "qt/file_dialogs.h"
 

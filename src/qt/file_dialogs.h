@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three file dialogs as Qt dialogs: open, save and the picture dialog with its preview.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading combo box entries on demand, and telling the views of each change by its rows.
 #include "qt/item_list_model.h"
 

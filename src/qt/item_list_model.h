@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A combo box's entries as a Qt list model that reads each entry when the view asks for it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the command line, the application, the main window and the hidden help window, then the event loop.
 #include <QApplication>
 #include <string>

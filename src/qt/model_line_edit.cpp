@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every edit reaches the model first: typed characters with their key press, pastes as pastes, the rest as
 // the deletion or paste it amounts to.
 #include "qt/model_line_edit.h"

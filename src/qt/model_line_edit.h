@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A line edit whose every edit goes through the window model: typed characters, pastes and the toolkit's own.
 #pragma once
 

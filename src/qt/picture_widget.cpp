@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting and clicking model pictures.
 #include "qt/picture_widget.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws a model picture: stretched, or fitted with its proportions kept and centred; never dimmed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending on SIGTERM, SIGHUP (through the signal pipe) and on the session's logout request.
 #include "qt/program_end.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending the program on SIGTERM, SIGHUP or the desktop session's logout, with the journal kept.
 #pragma once
 

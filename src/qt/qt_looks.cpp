@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turning the model's fonts, colours and glyph names into Qt's.
 #include "qt/qt_looks.h"
 

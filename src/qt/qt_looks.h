@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts, colours and pictures of the widgets: what the model says, in the fonts this system has.
 #pragma once
 

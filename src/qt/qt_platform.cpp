@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's dialogs, message boxes, desktop services and clipboard behind the platform interface.
 #include "qt/qt_platform.h"
 

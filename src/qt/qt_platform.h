@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform's services on Qt: file dialogs, the failure message box, the browser and the clipboard.
 #pragma once
 

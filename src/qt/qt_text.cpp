@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converting between QString and Windows-1252 bytes.
 #include "qt/qt_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's Windows-1252 texts as Qt strings and back, through the one complete table.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A named group of radio buttons.
 #include "qt/radio_group.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget around a group of radio buttons, so that a screen reader hears them as one named group.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting up Qt for the program: Qt's German translations, no settings file, and a style whose list pop-up stays fast.
 #include "qt/start_up.h"
 

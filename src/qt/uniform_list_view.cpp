@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting, scrolling and keyboard moves of a list whose entries all have one height.
 #include "qt/uniform_list_view.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of a combo box with millions of entries of one height: positions computed, never stored.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the widgets of a model window and keeping them in step with the model.
 #include "qt/window_view.h"
 

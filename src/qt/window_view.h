@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt window of a model form: one real widget per control at its place, bound to it both ways.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls in their start state, their looks, and the wiring of events to handlers.
 #include "shell/form1.h"
 

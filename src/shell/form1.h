@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window "Favoriten für Destinator PN": one member per control, one method per handler.
 #pragma once
 

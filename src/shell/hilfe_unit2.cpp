@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window's page: headings, text blocks, the picture of the main window and the close button.
 #include "shell/hilfe_unit2.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window "Hilfe": the one-page manual, created hidden and shown beside the main window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maker's home page, which the logo opens; set when the program is built.
 #pragma once
 

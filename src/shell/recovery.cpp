@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up's offer of an ended program's unsaved category, and where the journals live.
 #include "shell/recovery.h"
 

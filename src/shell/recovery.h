@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Offering back at start-up what an ended program left unsaved, and starting this program's journal.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's own handlers: the logo link and the help button.
 #include "controls/application.h"
 #include "controls/platform_services.h"

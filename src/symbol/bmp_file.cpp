@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing BMP files by hand, every size checked against the bytes before it is trusted.
 #include "symbol/bmp_file.h"
 

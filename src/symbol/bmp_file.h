@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BMP files: our own reader for the bitmaps the program accepts, and the 24-bit writer for symbols.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The category symbol: enabling the square, choosing a picture and scaling it to 16 x 16.
 #include "symbol/category_symbol.h"
 

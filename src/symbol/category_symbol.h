@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The category symbol's routines beside the main window: scaling it and reading a symbol file.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the default symbol from the program's resources.
 #include "symbol/default_symbol.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default category symbol: a 16 x 16, 24-bit BMP file kept with the program.
 #pragma once
 

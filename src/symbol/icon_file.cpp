@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an icon file's directory ourselves, so that Qt's reader sees only the one picture chosen.
 #include "symbol/icon_file.h"
 

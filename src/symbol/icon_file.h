@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icon files: choosing the one picture a symbol is taken from, and decoding only that one.
 #pragma once
 

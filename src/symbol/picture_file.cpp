@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading picture files by kind: our BMP reader, Qt's JPEG reader kept on a short leash, our icon chooser.
 #include "symbol/picture_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture files chosen as a category symbol: read whole, their kind taken from the extension.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nearest-neighbour stretching onto 16 x 16, with the black-on-white merge for one-bit pictures.
 #include "symbol/symbol_scaling.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stretching a picture onto the 16 x 16 symbol, pixel by pixel as the symbol file expects it.
 #pragma once
 

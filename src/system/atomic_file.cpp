@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file through a temporary one in its folder: written, flushed to the disk, then put in place.
 #include "system/atomic_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file whole so that it is never left half-written and no temporary file outlives the program.
 #pragma once
 

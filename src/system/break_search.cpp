@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search for line breaks with the processor's vector instructions, and without them elsewhere.
 #include "system/break_search.h"
 

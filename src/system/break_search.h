@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the next line break in a text, sixteen bytes at a time where the processor allows.
 #pragma once
 

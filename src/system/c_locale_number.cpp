@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion through strtold_l and a "C" locale object of the program's own.
 #include "system/c_locale_number.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a number with the "C" locale's decimal point, whatever locale the process runs in.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current folder through std::filesystem::current_path.
 #include "system/current_folder.h"
 

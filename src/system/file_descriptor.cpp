@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File descriptors through the POSIX calls, retried where a signal interrupted them.
 #include "system/file_descriptor.h"
 

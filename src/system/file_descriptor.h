@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An open file of the system, closed by its owner, and the operations the program does on one.
 #pragma once
 

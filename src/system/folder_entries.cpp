@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folder entries through std::filesystem, its errors taken as answers.
 #include "system/folder_entries.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entries of folders by name: looking, listing, renaming and removing, none of which throws.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folder locks through flock on the folder itself.
 #include "system/folder_lock.h"
 

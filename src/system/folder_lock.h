@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A lock on a folder between programs, held while a category's two files are written there.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The owner of a folder through lstat.
 #include "system/own_folder.h"
 

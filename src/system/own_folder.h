@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a folder is the user's own: the journals trust nothing that another user could have put there.
 #pragma once
 

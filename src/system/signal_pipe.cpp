@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The self-pipe for SIGTERM and SIGHUP through sigaction and pipe2.
 #include "system/signal_pipe.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM and SIGHUP turned into bytes on a pipe, for an event loop to watch.
 #pragma once
 

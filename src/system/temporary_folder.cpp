@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New folders through mkdtemp.
 #include "system/temporary_folder.h"
 

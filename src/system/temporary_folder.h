@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new folder with a name no other has, for this program alone.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a text into a memory file, sealing it and mapping it read-only.
 #include "system/text_buffer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of a text read whole: a sealed memory file, mapped read-only.
 #pragma once
 

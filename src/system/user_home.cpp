@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The home folder through getpwuid.
 #include "system/user_home.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's home folder as the system's user database has it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling the placeholders of the German failure messages.
 #include "text/failure.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one failure type of the program: a German message that ends the running handler.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Between the file system's names and the window's Windows-1252 texts.
 #include "text/file_names.h"
 

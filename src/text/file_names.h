@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File names: paths are the system's own names; the window's Windows-1252 texts meet them only here.
 #pragma once
 

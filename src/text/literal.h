@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Literals of our own in Windows-1252, converted from the UTF-8 source text while compiling.
 #pragma once
 

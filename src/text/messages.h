@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's messages to the user, each written once; the placeholder %s is filled by fillMessage.
 #pragma once
 

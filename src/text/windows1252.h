@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-1252 <-> Unicode: the one complete table that every text crossing the core's edge goes through.
 #pragma once
 

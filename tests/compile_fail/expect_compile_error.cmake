@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles a file that must not compile, and passes only when the compiler refuses it for the reason
 # expected: the compiler's errors must quote EXPECTED, the source line that fails.
 #   cmake -DCOMPILER=... -DINCLUDE_DIR=... -DSOURCE=... -DEXPECTED=... -P expect_compile_error.cmake

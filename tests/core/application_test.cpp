@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application title, the failure report's period rule, and how a failure ends the running event.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening, saving and closing: real files in a temporary folder, the dialogs answered by a script.
 #include "category/category_files.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The symbol square of the main window: when it reacts, choosing a picture, and reading a symbol file.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting positions and coordinates into the fields of the three panels, and showing the position on a map.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Journals left damaged, huge, foreign or unwritable: what the next start asks and restores, and the
 // notice when the journal cannot be written.
 #include <sys/mount.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default category symbol kept with the program: its exact file bytes and its picture.
 #include "symbol/default_symbol.h"
 

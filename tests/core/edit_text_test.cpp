@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting into a one-line text: only what stands before the first line break (or NUL) arrives.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window model's event semantics, driven through the user's entry points and the program's assignments.
 #include <gtest/gtest.h>
 

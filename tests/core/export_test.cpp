@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exporting through "Speichern": GPX 1.1 and KML 2.2 bytes, what is left out, and what stays as it was.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real clients of the export and a real source for the import: GPSBabel reads what we write, and what
 // it writes opens as the same objects; xmllint finds our GPX valid against the GPX 1.1 schema.
 #include <gtest/gtest.h>

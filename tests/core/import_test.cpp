@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening GPX, KML and tables through "Öffnen": the object lines they give, the report, hostile files.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coordinate fields' keystroke filters and range clamps, typed as a user types them.
 #include <gtest/gtest.h>
 

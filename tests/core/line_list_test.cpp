@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line list: splitting a text however it arrives in pieces, editing, writing back, giving memory back.
 #include "controls/line_list.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Literals converted to Windows-1252 while compiling: the checks run in the compiler.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switching the coordinate notation: the conversions, their rounding, and what a failure leaves behind.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts: reading by our grammar, exact rounding when writing, and the decimal-degree text.
 #include "category/number_text.h"
 

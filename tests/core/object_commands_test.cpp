@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The object commands and the selector: button states, the line list and the selector's entries.
 #include <gtest/gtest.h>
 

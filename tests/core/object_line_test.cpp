@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composing object lines from the window's fields and showing lines in them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading picture files that fight back: icons of many or oversized pictures, and a pipe swapped in.
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery journal: a child process killed in the middle of a scripted series of commands, and
 // a fresh window offered its unsaved category back, byte for byte.
 #include "category/recovery_journal.h"

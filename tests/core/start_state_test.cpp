@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as it opens: every control's kind, place, content and state, its looks and its wiring.
 #include <gtest/gtest.h>
 

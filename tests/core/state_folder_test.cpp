@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the recovery journals live, from the environment's variables and the user database.
 #include <gtest/gtest.h>
 

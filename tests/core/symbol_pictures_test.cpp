@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture files as symbols: the BMP reader and writer, loading by extension, and the 16 x 16 stretch.
 #include <gtest/gtest.h>
 

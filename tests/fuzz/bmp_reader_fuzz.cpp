@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the BMP reader on any bytes gives a picture or its own failure, and what it reads comes
 // back with the same pixels through the 24-bit writer.
 #include <QImage>

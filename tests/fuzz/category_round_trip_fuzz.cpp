@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any file opened with "Öffnen" and saved with "Speichern" through the window gives back
 // the bytes the reading rules say: the text up to its first NUL, every line break as CR LF.
 #include <string>

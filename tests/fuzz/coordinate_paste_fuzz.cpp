@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: pasting into the twelve coordinate fields, the bytes taken as Windows-1252 and as UTF-8
 // (as the toolkit hands a paste over). A paste fills a panel or pastes as ever; it never fails, whatever
 // the text. The same bytes as a table cell of either axis give a coordinate or nothing.

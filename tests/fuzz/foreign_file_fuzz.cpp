@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: opening another program's file. Whatever the bytes, the readers give a category file,
 // object lines of exactly eight fields, or a German failure, never a crash or a hang.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: the input as bytes, and a property check that stops the run loudly.
 #pragma once
 

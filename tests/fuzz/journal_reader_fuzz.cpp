@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as a left journal's log and base, offered at start-up: never a crash, a hang
 // or an unbounded allocation; what is restored holds only lines the journal can have written.
 #include <string>

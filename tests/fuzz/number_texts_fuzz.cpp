@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the number texts. Reading gives a value or its own failure naming the text; what is
 // written from a value reads back as a number near it.
 #include <cmath>

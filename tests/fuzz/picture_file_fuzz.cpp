@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the picture loader on a real file of each kind it takes; the first input byte picks the
 // extension, the rest is the file. Loading gives a picture or the kind's own failure.
 #include <QImage>

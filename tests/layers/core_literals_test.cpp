@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's strings are Windows-1252 bytes: a literal with a character outside ASCII is written as a
 // checked Windows-1252 literal, never as plain UTF-8 bytes that would show as two wrong characters.
 #include <gtest/gtest.h>

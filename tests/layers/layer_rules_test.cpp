@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rooms of src/ form a line: each room includes only from the rooms below it, and only one room
 // calls the system.
 #include <gtest/gtest.h>

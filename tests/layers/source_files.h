@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own source files under src/, read whole, for the tests that hold rules over them.
 #pragma once
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR and checks what the desktop will read: the menu entry, the
 # AppStream data, the icon in each size, the manual page, and the installed program itself.
 # Usage: installed_tree_test.sh <build-folder> <version> <application id>

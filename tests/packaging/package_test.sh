@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packs the build with CPack and checks the Debian package: its fields, its dependencies on Debian's Qt 6
 # libraries, its files, its license, and that lintian finds no error and no warning.
 # Usage: package_test.sh <build-folder> <version> <application id>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears: every control of the main window has a name, no two fields share one,
 // buttons are called by their captions and hints become descriptions; the notation buttons are radio
 // buttons of a named group; the pictures can be pressed.

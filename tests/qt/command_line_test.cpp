@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what each kind of call answers, with which exit code, and what the window shows.
 #include <QBuffer>
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coordinate panels in real widgets: a pasted position through a field's menu and Shift+Insert, and
 // "Auf Karte zeigen" in the panel's own context menu and in each field's.
 #include <QAction>

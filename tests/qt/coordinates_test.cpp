@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coordinates through the real widgets: a click or an arrow key on a notation's radio button, what is typed
 // after it, keys into a seconds field.
 #include <QApplication>

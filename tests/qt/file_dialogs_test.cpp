@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt file dialogs as the window's dialogs configure them: filter, default extension, no question, German.
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: its fixed texts, showing and hiding the same window, and ending with the main window.
 #include <QApplication>
 #include <QPlainTextEdit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real widgets on the offscreen platform: what real key and mouse events hand to the window model.
 #include <QApplication>
 #include <QClipboard>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program remembers nothing: using a file dialog leaves no settings file in the user's home.
 #include <QApplication>
 #include <QDir>

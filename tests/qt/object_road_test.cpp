@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The road of one object through real widget events: name it, fill it in, insert, pick, change, delete.
 #include <QApplication>
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending the program by SIGTERM or SIGHUP: the event loop ends, no close query runs, the journal stays.
 #include <QApplication>
 #include <QTimer>

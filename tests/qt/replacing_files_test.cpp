@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving over a file in the real window: another program's file only after a question, a category file as before.
 #include <QApplication>
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The object selector's list with many entries: changes reach the view as rows, the list's keys and mouse.
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's own ways into a field or the selector, each driven by real events: what reaches the model.
 #include <QApplication>
 #include <QClipboard>

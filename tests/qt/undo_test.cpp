@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo in the real widgets: Ctrl+Z, Ctrl+Y and the context menu, each step as a text editor takes it.
 #include <QAction>
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Child processes for tests, with a pipe back for their report or a pipe in for their start.
 #include "support/child_process.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running part of a test in a child process: for limits, identities, filters and kills that must not reach the test.
 #pragma once
 

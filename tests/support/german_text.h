@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // German expectations of the tests, written in UTF-8 and compared as the Windows-1252 bytes the core holds.
 #pragma once
 

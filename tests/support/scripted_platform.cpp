@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scripted stand-in's bookkeeping.
 #include "support/scripted_platform.h"
 

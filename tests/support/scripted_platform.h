@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the platform in tests: scripted dialog answers, recorded messages and browser calls.
 #pragma once
 

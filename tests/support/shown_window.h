@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test window in real widgets: the main window shown on the offscreen platform, the help window beside it.
 #pragma once
 

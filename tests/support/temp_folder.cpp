@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Temporary folders for tests that work on real files.
 #include "support/temp_folder.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh temporary folder for a test, made the current folder while it lives, removed afterwards.
 #pragma once
 

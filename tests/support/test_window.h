@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's main window with its help window, built as at start-up, with the platform scripted.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The middle button pastes the X selection through the model: on a real X server, where the selection exists.
 #include <QApplication>
 #include <QClipboard>
