@@ -39,6 +39,17 @@ QString misuseText(const QString& complaint) {
   return "pinwerk: " + complaint + "\n" + kUsage + QString::fromUtf8("„pinwerk --help“ zeigt mehr.\n");
 }
 
+// Starts the real program with no display at all, in `folder` where one is given.
+void runWithoutDisplay(QProcess& program, const QStringList& arguments, const QString& folder = QString()) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  environment.remove("QT_QPA_PLATFORM");
+  program.setProcessEnvironment(environment);
+  if (!folder.isEmpty()) program.setWorkingDirectory(folder);
+  program.start(PINWERK_PROGRAM, arguments);
+}
+
 }  // namespace
 
 class CommandLineTest : public QObject {
@@ -167,12 +178,7 @@ class CommandLineTest : public QObject {
     if (exitCode >= 0) {
       // The real program, with no display at all: these calls must not need one.
       QProcess program;
-      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-      environment.remove("DISPLAY");
-      environment.remove("WAYLAND_DISPLAY");
-      environment.remove("QT_QPA_PLATFORM");
-      program.setProcessEnvironment(environment);
-      program.start(PINWERK_PROGRAM, arguments);
+      runWithoutDisplay(program, arguments);
       QVERIFY(program.waitForFinished(10000));
       QCOMPARE(program.exitStatus(), QProcess::NormalExit);
       QCOMPARE(program.exitCode(), exitCode);
@@ -279,13 +285,7 @@ class CommandLineTest : public QObject {
 
     for (qsizetype i = 0; i < calls.size(); ++i) {
       QProcess program;
-      QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-      environment.remove("DISPLAY");
-      environment.remove("WAYLAND_DISPLAY");
-      environment.remove("QT_QPA_PLATFORM");
-      program.setProcessEnvironment(environment);
-      program.setWorkingDirectory(here);
-      program.start(PINWERK_PROGRAM, calls[i]);
+      runWithoutDisplay(program, calls[i], here);
       QVERIFY(program.waitForFinished(10000));
       QCOMPARE(program.exitStatus(), QProcess::NormalExit);
       QCOMPARE(QString::fromUtf8(program.readAllStandardError()), standardErrors[i].arg(here));
