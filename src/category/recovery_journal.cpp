@@ -179,7 +179,7 @@ void RecoveryJournal::start(const std::filesystem::path& stateFolder, const Jour
     log_ = createFile(folder_ / "log", FileDescriptor::Access::CreateNewAppend);
     const std::string first = checkedRecord(wholeState(state));
     writeAll(log_, journal::magic() + first);
-    logSinceBase_ = first.size();
+    logSinceBase_ = 0;
     const std::string suffix = folder_.filename().string().substr(kNewPrefix.size());
     const std::filesystem::path named = stateFolder / (std::string(kJournalPrefix) + suffix);
     if (!renameEntry(folder_, named)) throw JournalError{};
@@ -336,7 +336,7 @@ void RecoveryJournal::restart(const JournalState& now, std::string_view lineChan
   }
   if (!renameEntry(fresh, folder_ / "log")) throw JournalError{};
   log_ = std::move(log);
-  logSinceBase_ = firstRecord.size();
+  logSinceBase_ = 0;
   folderDirty_ = true;
   remember(now);
   if (durable) syncFolders();

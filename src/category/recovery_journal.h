@@ -156,9 +156,11 @@ class RecoveryJournal {
   std::uint64_t nextBase_ = 1;
   std::uint64_t baseSize_ = 0;
   std::uint32_t baseCrc_ = 0;
-  std::uint64_t logSinceBase_ = 0;  // the bytes of the records since the log started
-  bool folderDirty_ = false;        // a file created or renamed in the folder, not yet on the disk
-  bool parentDirty_ = false;        // the folder itself, not yet on the disk
+  // The bytes of the changes recorded since the log started. The whole state that opens the log does not
+  // count: it holds the symbol file, which a new base would only write again.
+  std::uint64_t logSinceBase_ = 0;
+  bool folderDirty_ = false;  // a file created or renamed in the folder, not yet on the disk
+  bool parentDirty_ = false;  // the folder itself, not yet on the disk
   std::string recordedName_;
   std::uint64_t recordedSymbolVersion_ = 0;
   bool recordedModified_ = false;

@@ -6,6 +6,7 @@
 #include <new>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "category/object_line.h"
@@ -178,6 +179,10 @@ void startRecovery(TForm1& form, const std::filesystem::path& stateFolder) {
     // Every journal stays as it was, to be offered at a start with more memory to spare.
     if (!adopted) form.Memo.lines().clear();
     application.reportFailure(std::string(messages::kRecoveryOutOfMemory));
+  } catch (const std::system_error&) {
+    // A memory file the system refuses, or a journal file it cannot read: the program still starts.
+    if (!adopted) form.Memo.lines().clear();
+    application.reportFailure(std::string(messages::kRecoverySystemFailure));
   }
   if (!adopted) form.journal.start(stateFolder, form.journalState());
 }

@@ -81,6 +81,9 @@ inline constexpr Literal kJournalReasonVersion{"unbekannte Version"};
 inline constexpr Literal kRecoveryOutOfMemory{
     "Die ungespeicherten Änderungen können nicht wiederhergestellt werden: der Arbeitsspeicher reicht nicht "
     "aus. Das Journal bleibt erhalten."};
+inline constexpr Literal kRecoverySystemFailure{
+    "Die ungespeicherten Änderungen können nicht wiederhergestellt werden: das System verweigert das Lesen des "
+    "Journals. Das Journal bleibt erhalten."};
 // %s: the folder where the journals are kept.
 inline constexpr Literal kJournalLost{
     "Ungespeicherte Änderungen können nicht im Journal unter %s gesichert werden und überstehen daher "
