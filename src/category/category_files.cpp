@@ -173,9 +173,11 @@ void KategorieOeffnen(TForm1& form) {
   const std::string categoryName = categoryNameOf(fileName);
   LoadedText text = readCategoryFile(fileName);
   // GPX, KML and tables are read whole before the window changes, so that a bad one changes nothing.
-  const std::optional<ImportedCategory> imported = importedFrom(fileName, text, kindChoiceOf(form.OpenDialog));
+  const KindChoice choice = kindChoiceOf(form.OpenDialog);
+  const std::optional<ImportedCategory> imported = importedFrom(fileName, text, choice);
   if (imported) text = loadedText(imported->text, fileName);
-  const bool looksLikeTableFile = !imported && looksLikeTable(text.bytes().view());
+  // Under any other choice a file that looks like a table has been imported as one already.
+  const bool looksLikeTableFile = choice == KindChoice::CategoryFile && looksLikeTable(text.bytes().view());
 
   form.Memo.lines().clear();
   form.ObjektCB.setItemIndex(-1);

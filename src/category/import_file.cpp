@@ -3,12 +3,13 @@
 #include "category/import_file.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "category/import_gpx.h"
 #include "category/import_kml.h"
 #include "category/import_table.h"
 #include "category/import_xml.h"
+#include "category/number_text.h"
+#include "category/object_line.h"
 #include "text/failure.h"
 #include "text/messages.h"
 
@@ -17,32 +18,6 @@ namespace {
 // Far above any file of points a person keeps; what lies beyond is refused before any parsing, so
 // that a single line of a gigabyte never reaches the readers.
 constexpr std::size_t kMaxImportBytes = 64u << 20;
-constexpr std::size_t kObjectLineFields = 8;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A number as the category's number texts read one: blanks around it, an optional sign, digits with
-// at most one "." among them, an optional exponent.
-bool isNumber(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  std::size_t at = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-  bool digitOrMark = false;
-  bool mark = false;
-  for (; at < text.size() && (isDigit(text[at]) || (text[at] == '.' && !mark)); ++at) {
-    mark = mark || text[at] == '.';
-    digitOrMark = true;
-  }
-  if (!digitOrMark) return false;
-  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-    ++at;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-    const std::size_t digits = at;
-    while (at < text.size() && isDigit(text[at])) ++at;
-    if (at == digits) return false;
-  }
-  return at == text.size();
-}
 
 // The line of `bytes` that begins at `start`, without its line break; `next` is where the line after it begins.
 std::string_view lineAt(std::string_view bytes, std::size_t start, std::size_t& next) {
@@ -59,23 +34,13 @@ std::string_view lineAt(std::string_view bytes, std::size_t start, std::size_t& 
   return bytes.substr(start, end - start);
 }
 
-std::vector<std::string_view> commaFields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t start = 0;
-  for (std::size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', start)) {
-    fields.push_back(line.substr(start, comma - start));
-    start = comma + 1;
-  }
-  fields.push_back(line.substr(start));
-  return fields;
-}
-
+// Numbers, as the number texts read them, where an object line holds its longitude and latitude.
 bool hasNumberCoordinates(std::string_view line) {
-  const std::vector<std::string_view> fields = commaFields(line);
-  return fields.size() >= 4 && isNumber(fields[2]) && isNumber(fields[3]);
+  const auto fields = lineFields(line);
+  return numberValue(fields[2]) && numberValue(fields[3]);
 }
 
-bool hasObjectLineFields(std::string_view line) { return commaFields(line).size() == kObjectLineFields; }
+bool hasObjectLineFields(std::string_view line) { return std::count(line.begin(), line.end(), ',') == 7; }
 
 // Where the first line of a table names its columns; nothing for a category file.
 std::optional<TableLayout> headerLayout(std::string_view bytes, KindChoice choice) {

@@ -35,8 +35,8 @@ bool isUtf8Declared(std::string_view bytes) {
     return false;
   }
   static const QRegularExpression encoding(R"(^<\?xml[^>]*?\sencoding\s*=\s*["']([^"']*)["'])");
-  const QRegularExpressionMatch match =
-      encoding.match(QString::fromLatin1(viewOf(bytes, std::min(bytes.find('>'), kDeclarationBytes) + 1)));
+  const QRegularExpressionMatch match = encoding.match(QString::fromLatin1(
+      viewOf(bytes, std::min(bytes.substr(0, kDeclarationBytes).find('>'), kDeclarationBytes) + 1)));
   return !match.hasMatch() || match.captured(1).compare(u"UTF-8", Qt::CaseInsensitive) == 0 ||
          match.captured(1).compare(u"UTF8", Qt::CaseInsensitive) == 0;
 }

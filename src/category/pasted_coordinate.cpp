@@ -11,9 +11,6 @@
 
 namespace {
 
-// Longer numbers are no coordinate; the limit also keeps the conversion far from overflowing.
-constexpr std::size_t kMaxNumberLength = 30;
-
 enum class Kind { Number, Degree, Minute, Second, Letter, Sign, Separator };
 
 struct Token {

@@ -6,9 +6,6 @@
 
 namespace {
 
-// Longer numbers are no coordinate (the same limit as for the other notations).
-constexpr std::size_t kMaxNumberLength = 30;
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 

@@ -2,9 +2,14 @@
 // Positions in the addresses people copy: geo URIs and the addresses of OpenStreetMap and Google Maps.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+
+// Longer numbers are no coordinate, in an address or in any other notation; the limit also keeps the
+// conversion far from overflowing.
+constexpr std::size_t kMaxNumberLength = 30;
 
 // Latitude and longitude as the address writes them: signed decimal degrees with "." as mark.
 struct AddressPosition {

@@ -23,16 +23,14 @@ ComboBox::ComboBox(Container& parent, std::string name, Bounds bounds, int tabOr
       typeAhead_(typeAhead) {}
 
 void ComboBox::setText(std::string text) {
-  clearHistory();
-  edit_.assign(std::move(text));
+  assignByProgram(std::move(text));
   notify(Change::Text);
 }
 
 void ComboBox::setItemIndex(int index) {
   itemIndex_ = index >= 0 && index < items_.count() ? index : -1;
   if (itemIndex_ >= 0) {
-    clearHistory();
-    edit_.assign(items_.text(itemIndex_));
+    assignByProgram(items_.text(itemIndex_));
   }
   notify(Change::ItemIndex);
   notify(Change::Text);
@@ -48,8 +46,7 @@ void ComboBox::pick(int index) {
   dispatch([&] {
     itemIndex_ = index;
     // A pick is no edit of the text: what was typed before cannot be undone into the entry's text.
-    clearHistory();
-    edit_.assign(items_.text(index));
+    assignByProgram(items_.text(index));
     edit_.select(0, edit_.text().size());
     notify(Change::ItemIndex);
     notify(Change::Text);

@@ -92,8 +92,8 @@ bool EditingControl::typeEditingKey(char key) {
       return true;
     case keys::kPaste: {
       // A clipboard text that Windows-1252 cannot hold is refused whole.
-      const auto pasted = platform.clipboardText();
-      if (pasted && userEdit(EditKind::Paste, [&] { return edit_.replaceSelection(*pasted); })) editedByUser();
+      // The base's paste: a key's paste is no pasted text for a field's own paste rules.
+      if (const auto pasted = platform.clipboardText()) EditingControl::insertPasted(*pasted);
       return true;
     }
     case keys::kUndo:

@@ -46,6 +46,10 @@ class EditingControl : public Control {
   bool userEdit(EditKind kind, const std::function<bool()>& change);
   // The program's assignment: what the user did before cannot be undone into it.
   void clearHistory() { history_.clear(); }
+  void assignByProgram(std::string text) {
+    clearHistory();
+    edit_.assign(std::move(text));
+  }
   // After the user changed the text.
   virtual void editedByUser() = 0;
   // A pasted text, or what the toolkit inserted on its own, over the selection.

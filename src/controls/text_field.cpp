@@ -11,9 +11,8 @@ TextField::TextField(Container& parent, std::string name, Bounds bounds, int tab
 }
 
 void TextField::setText(std::string text) {
-  clearHistory();
-  if (text == edit_.text()) return;
-  edit_.assign(std::move(text));
+  if (text == edit_.text()) return clearHistory();
+  assignByProgram(std::move(text));
   changed();
 }
 
@@ -40,6 +39,6 @@ void TextField::insertPastedUtf8(std::string_view utf8) {
   bool handled = false;
   if (OnPaste) OnPaste(text, handled);
   if (handled) return;
-  const auto bytes = windows1252::fromUtf8(text);
-  if (bytes && userEdit(EditKind::Paste, [&] { return edit_.replaceSelection(*bytes); })) changed();
+  // The base's paste, not the virtual one, which would come back here.
+  if (auto bytes = windows1252::fromUtf8(text)) EditingControl::insertPasted(std::move(*bytes));
 }

@@ -68,16 +68,14 @@ char controlCharacter(const QKeyEvent& event) {
   }
 }
 
-// An entry of the standard menu, told by the caption Qt gave it (before the shortcut that follows a tab).
+// An entry of the standard menu, told by the caption Qt gave it (before the shortcut that follows a tab): the
+// toolkit gives the menu's actions no names.
 QAction* entryCaptioned(const QMenu& menu, const QString& caption) {
   for (QAction* action : menu.actions()) {
     if (action->text().section('\t', 0, 0) == caption) return action;
   }
   return nullptr;
 }
-
-// The standard menu's paste, told by its text: the toolkit gives the menu's actions no names.
-bool isPasteAction(const QAction& action) { return action.text().section(u'\t', 0, 0) == QLineEdit::tr("&Paste"); }
 
 }  // namespace
 
@@ -159,10 +157,9 @@ void ModelLineEdit::contextMenuEvent(QContextMenuEvent* event) {
   // The menu's paste pastes as the paste keys do, so the model sees the clipboard's text as it is; the
   // toolkit's own paste would reach it only as an edit, after the characters Windows-1252 cannot hold
   // had refused it. The menu's other edits arrive as the toolkit's edits.
-  for (QAction* action : menu->actions()) {
-    if (!isPasteAction(*action)) continue;
-    disconnect(action, &QAction::triggered, this, nullptr);
-    connect(action, &QAction::triggered, this, [this] { pasteText(QGuiApplication::clipboard()->text()); });
+  if (QAction* paste = entryCaptioned(*menu, QLineEdit::tr("&Paste"))) {
+    disconnect(paste, &QAction::triggered, this, nullptr);
+    connect(paste, &QAction::triggered, this, [this] { pasteText(QGuiApplication::clipboard()->text()); });
   }
   // Undo and redo are the model's: the toolkit's own history forgets every text the model shows.
   const auto takeOver = [this, menu](const QString& caption, const std::function<void()>& step, bool possible) {
