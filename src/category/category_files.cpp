@@ -61,6 +61,8 @@ LoadedText readCategoryFile(const std::filesystem::path& name) {
   if (!file.valid()) cannotOpen(name);
   const std::optional<std::uint64_t> size = file.regularFileSize();
   if (!size) cannotOpen(name);
+  // Taken before reading: a file changed while it is read no longer matches it.
+  const std::optional<FileIdentity> identity = file.identity();
 
   LoadedText text;
   takingText(name, [&] {
@@ -75,6 +77,9 @@ LoadedText readCategoryFile(const std::filesystem::path& name) {
     }
     text.finish();
   });
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(name, error);
+  if (identity && !error) text.setSource({absolute, *identity});
   return text;
 }
 

@@ -150,7 +150,7 @@ JournalProblem readFirstLine(const JournalFile& log, std::uint64_t& end) {
 
 // The base's bytes, read in chunks and handed to `take`, the size and checksum checked against what
 // the log recorded. Nothing larger than a category is read.
-JournalProblem readBase(const std::filesystem::path& path, const JournalReading& reading,
+JournalProblem readCopy(const std::filesystem::path& path, const JournalReading& reading,
                         const std::function<void(std::string_view)>& take) {
   JournalFile base;
   if (const JournalProblem problem = base.open(path); problem != JournalProblem::None) return problem;
@@ -169,6 +169,51 @@ JournalProblem readBase(const std::filesystem::path& path, const JournalReading&
   return crc == reading.currentBaseCrc ? JournalProblem::None : JournalProblem::BaseDamaged;
 }
 
+// The opened file the base stands on, read as it was opened, but only while it is the file that was
+// read: the same file, size and times, before and after reading it. Its text must have the size
+// recorded. Anything else would restore changes onto other lines than they were made on.
+JournalProblem readReference(const JournalReading& reading, LoadedText& text) {
+  const TextSource& source = *reading.currentReference;
+  const FileDescriptor file(source.path, FileDescriptor::Access::ReadNoWait);
+  if (!file.valid() || file.identity() != source.identity) return JournalProblem::OpenedFileChanged;
+  text.expect(static_cast<std::size_t>(std::min<std::uint64_t>(source.identity.size, LineSplitter::kMaxSize)));
+  std::string chunk(kChunk, '\0');
+  while (!text.ended()) {
+    const std::optional<std::size_t> got = file.read(chunk.data(), chunk.size());
+    if (!got) return JournalProblem::OpenedFileChanged;
+    if (*got == 0) break;
+    text.take({chunk.data(), *got});
+  }
+  text.finish();
+  if (file.identity() != source.identity || text.bytes().view().size() != reading.currentBaseSize) {
+    return JournalProblem::OpenedFileChanged;
+  }
+  return JournalProblem::None;
+}
+
+// The base the lines stand on, read once into `reading.baseText`: its copy in the journal, or the
+// opened file while the copy was not whole yet.
+void readBase(const std::filesystem::path& folder, JournalReading& reading) {
+  LoadedText text;
+  if (reading.currentReference) {
+    reading.problem = readReference(reading, text);
+    if (reading.problem != JournalProblem::None) reading.problemFile = reading.currentReference->path.string();
+  } else {
+    const std::filesystem::path path = journalBasePath(folder, reading.currentBase);
+    text.expect(static_cast<std::size_t>(std::min<std::uint64_t>(reading.currentBaseSize, LineSplitter::kMaxSize)));
+    const JournalProblem problem = readCopy(path, reading, [&](std::string_view chunk) {
+      if (!text.ended()) text.take(chunk);
+    });
+    if (problem != JournalProblem::None) {
+      reading.problem = problem;
+      reading.problemFile = path.filename().string();
+      return;
+    }
+    text.finish();
+  }
+  reading.baseText = std::move(text);
+}
+
 void apply(const Change& change, std::uint64_t at, JournalReading& reading) {
   switch (change.kind) {
     case 'N':
@@ -182,11 +227,21 @@ void apply(const Change& change, std::uint64_t at, JournalReading& reading) {
       break;
     case 'C':
     case 'B':
+    case 'F':
       reading.linesFrom = at;
-      reading.currentBase = change.kind == 'B' ? change.number : 0;
+      reading.currentBase = change.kind == 'C' ? 0 : change.number;
       reading.currentBaseSize = change.size;
       reading.currentBaseCrc = change.crc;
-      if (change.kind == 'B') reading.newestBase = std::max(reading.newestBase, change.number);
+      reading.currentReference.reset();
+      if (change.kind == 'F') reading.currentReference = TextSource{std::string(change.text), change.file};
+      if (change.kind != 'C') reading.newestBase = std::max(reading.newestBase, change.number);
+      break;
+    case 'K':
+      // From here on the copy stands for the opened file.
+      if (reading.currentReference && change.number == reading.currentBase) {
+        reading.currentBaseCrc = change.crc;
+        reading.currentReference.reset();
+      }
       break;
     default:
       break;
@@ -270,32 +325,20 @@ JournalReading readJournal(const std::filesystem::path& folder) {
     reading.problem = JournalProblem::Unreadable;
     return reading;
   }
-  if (reading.currentBase != 0) {
-    const std::filesystem::path path = journalBasePath(folder, reading.currentBase);
-    const JournalProblem base = readBase(path, reading, [](std::string_view) {});
-    if (base != JournalProblem::None) {
-      reading.problem = base;
-      reading.problemFile = path.filename().string();
-    }
-  }
+  // A journal damaged before its base keeps the problem it has; its base is not looked at.
+  if (reading.currentBase != 0 && reading.offerable()) readBase(folder, reading);
   return reading;
 }
 
-bool replayJournal(const std::filesystem::path& folder, const JournalReading& reading, LineList& lines) {
+bool replayJournal(const std::filesystem::path& folder, JournalReading& reading, LineList& lines) {
   lines.clear();
   JournalFile log;
   if (log.open(folder / "log") != JournalProblem::None || log.size() < reading.restorableLength) return false;
   // The log may have changed since it was first read; its records are checked again as they are read.
+  // The base's text cannot have: it is held sealed since it was read and checked.
   if (reading.currentBase != 0) {
-    LoadedText text;
-    text.expect(static_cast<std::size_t>(reading.currentBaseSize));
-    const JournalProblem base =
-        readBase(journalBasePath(folder, reading.currentBase), reading, [&](std::string_view chunk) {
-          if (!text.ended()) text.take(chunk);
-        });
-    if (base != JournalProblem::None) return failed(lines);
-    text.finish();
-    lines.assign(std::move(text));
+    if (!reading.baseText.bytes().sealed()) return failed(lines);
+    lines.assign(std::move(reading.baseText));
   }
   const RecordWalk walk(log);
   std::string payload;
@@ -307,8 +350,9 @@ bool replayJournal(const std::filesystem::path& folder, const JournalReading& re
     // In the record that emptied or opened the list, only the changes after that count.
     auto from = changes->begin();
     if (at == reading.linesFrom) {
-      const auto last = std::find_if(changes->rbegin(), changes->rend(),
-                                     [](const Change& change) { return change.kind == 'C' || change.kind == 'B'; });
+      const auto last = std::find_if(changes->rbegin(), changes->rend(), [](const Change& change) {
+        return change.kind == 'C' || change.kind == 'B' || change.kind == 'F';
+      });
       if (last != changes->rend()) from = last.base();
     }
     for (auto change = from; change != changes->end(); ++change) {

@@ -52,6 +52,16 @@ void putNumber(std::string& out, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
 }
 
+void putIdentity(std::string& out, const FileIdentity& file) {
+  putNumber(out, file.device, 8);
+  putNumber(out, file.inode, 8);
+  putNumber(out, file.size, 8);
+  putNumber(out, static_cast<std::uint64_t>(file.modifiedSeconds), 8);
+  putNumber(out, file.modifiedNanoseconds, 4);
+  putNumber(out, static_cast<std::uint64_t>(file.changedSeconds), 8);
+  putNumber(out, file.changedNanoseconds, 4);
+}
+
 // Every text fits four bytes: lines are held below 2 GiB, symbol files below 64 MiB.
 void putText(std::string& out, std::string_view text) {
   putNumber(out, text.size(), 4);
@@ -98,6 +108,26 @@ std::optional<Change> ChangeReader::next() {
     case 'B': {
       std::uint64_t crc = 0;
       read = number(8, change.number) && number(8, change.size) && number(4, crc);
+      change.crc = static_cast<std::uint32_t>(crc);
+      break;
+    }
+    case 'F': {
+      std::uint64_t modified = 0;
+      std::uint64_t modifiedNs = 0;
+      std::uint64_t changed = 0;
+      std::uint64_t changedNs = 0;
+      read = number(8, change.number) && number(8, change.size) && number(8, change.file.device) &&
+             number(8, change.file.inode) && number(8, change.file.size) && number(8, modified) &&
+             number(4, modifiedNs) && number(8, changed) && number(4, changedNs) && text(change.text);
+      change.file.modifiedSeconds = static_cast<std::int64_t>(modified);
+      change.file.modifiedNanoseconds = static_cast<std::uint32_t>(modifiedNs);
+      change.file.changedSeconds = static_cast<std::int64_t>(changed);
+      change.file.changedNanoseconds = static_cast<std::uint32_t>(changedNs);
+      break;
+    }
+    case 'K': {
+      std::uint64_t crc = 0;
+      read = number(8, change.number) && number(4, crc);
       change.crc = static_cast<std::uint32_t>(crc);
       break;
     }

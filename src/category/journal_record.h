@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "system/file_descriptor.h"
+
 // A journal folder "journal-XXXXXX" holds "lock", locked (flock) for as long as its program runs,
 // "log", the first line and then the records, and "base-N", the copies of opened files.
 //
@@ -19,6 +21,11 @@
 //   M flag        modified (1) or not (0)                         of that size and CRC-32 (8, 8, 4)
 //   R index text  line index replaced        A text               a line appended
 //   D index       line index removed
+//   F number size device inode file-size modified-s modified-ns changed-s changed-ns path
+//                 the line list is the text of the file at the path, of that size, as long as the
+//                 file's identity is the one recorded (8 bytes each, the nanoseconds 4); its copy
+//                 base-N is still being written
+//   K number crc  base-N, named by the F before, is whole on the disk, with that CRC-32 (8, 4)
 // The header's own checksum tells a damaged length from a payload cut short, so that the records
 // after a damaged one can still be found and counted.
 namespace journal {
@@ -38,6 +45,7 @@ std::uint32_t crc32(std::string_view bytes, std::uint32_t crc = 0);
 
 void putNumber(std::string& out, std::uint64_t value, int bytes);
 void putText(std::string& out, std::string_view text);
+void putIdentity(std::string& out, const FileIdentity& file);
 // The header and the payload, written as one.
 std::string record(std::string_view payload);
 
@@ -53,8 +61,9 @@ struct Change {
   char kind = 0;
   std::uint64_t number = 0;  // the index, the flag or the base's number
   std::uint64_t size = 0;    // B: the base's size
-  std::uint32_t crc = 0;     // B: the base's CRC-32
-  std::string_view text;
+  std::uint32_t crc = 0;     // B, K: the base's CRC-32
+  FileIdentity file;         // F: the opened file as it was read
+  std::string_view text;     // F: the opened file's path
 };
 
 // Reads the changes of a payload one after the other; anything not written so (an unknown letter,

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstring>
 #include <limits>
+#include <system_error>
 
+#include "category/journal_base_copy.h"
 #include "category/journal_record.h"
 #include "controls/line_list.h"
 #include "system/file_descriptor.h"
@@ -29,6 +31,9 @@ constexpr std::string_view kJournalPrefix = "journal-";
 constexpr std::string_view kNewPrefix = "new-";
 // Below this, a log is not worth a new base even when it outweighs the one it has.
 constexpr std::uint64_t kCheckpointFloor = std::uint64_t{1} << 20;
+// From this size on, an opened text is copied by a thread while the log refers to the opened file;
+// below it, copying and flushing it costs the first change a millisecond or two.
+constexpr std::uint64_t kCopiedInBackground = std::uint64_t{1} << 20;
 // Forces the symbol into the next record: a journal started again does not know which it recorded.
 constexpr std::uint64_t kUnknownSymbolVersion = std::numeric_limits<std::uint64_t>::max();
 
@@ -210,6 +215,8 @@ void RecoveryJournal::adopt(LeftJournal&& left, const JournalState& state) {
     remember(state);
     // The ended program may have died before its last record reached the disk.
     makeDurable();
+    // Lines that stand on the opened file stand on a copy of their own from here on.
+    if (reading.currentReference) checkpoint(state);
   } catch (const JournalError&) {
     fail();
   }
@@ -246,22 +253,64 @@ void RecoveryJournal::linesCleared() {
   putChange(pending_, 'C');
   baseNumber_ = 0;
   base_.reset();
+  copy_.reset();
 }
 
 void RecoveryJournal::linesOpened(const TextBuffer& text) {
   if (!active()) return;
+  const std::uint64_t size = text.view().size();
+  const bool inBackground = size >= kCopiedInBackground && text.source();
   try {
-    const std::uint64_t size = text.view().size();
-    writeBase([&](const FileDescriptor& file) { return text.writeTo(file); }, size, checksumOf(text));
+    if (inBackground) {
+      copyInBackground(text);
+    } else {
+      writeBase([&](const FileDescriptor& file) { return text.writeTo(file); }, size, checksumOf(text));
+    }
   } catch (const JournalError&) {
     fail();
     return;
   }
   openedAt_ = pending_.size();
-  putChange(pending_, 'B');
+  putChange(pending_, inBackground ? 'F' : 'B');
   putNumber(pending_, baseNumber_, 8);
   putNumber(pending_, baseSize_, 8);
-  putNumber(pending_, baseCrc_, 4);
+  if (inBackground) {
+    journal::putIdentity(pending_, text.source()->identity);
+    putText(pending_, text.source()->path.native());
+  } else {
+    putNumber(pending_, baseCrc_, 4);
+  }
+}
+
+void RecoveryJournal::copyInBackground(const TextBuffer& text) {
+  base_.reset();
+  copy_.reset();
+  baseNumber_ = nextBase_++;
+  baseSize_ = text.view().size();
+  baseCrc_ = 0;
+  FileDescriptor target = createFile(journalBasePath(folder_, baseNumber_), FileDescriptor::Access::CreateNew);
+  folderDirty_ = true;
+  try {
+    copy_ = std::make_unique<JournalBaseCopy>(text.sharedFile(), baseSize_, std::move(target), folder_);
+  } catch (const std::system_error&) {
+    throw JournalError{};
+  }
+}
+
+// The copy written since the last event: from this record on the journal no longer needs the opened
+// file.
+void RecoveryJournal::takeFinishedCopy() {
+  if (!copy_) return;
+  const std::optional<JournalBaseCopy::Outcome> outcome = copy_->outcome();
+  if (!outcome) return;
+  copy_.reset();
+  if (!outcome->written) throw JournalError{};
+  baseCrc_ = outcome->crc;
+  std::string copied;
+  putChange(copied, 'K');
+  putNumber(copied, baseNumber_, 8);
+  putNumber(copied, baseCrc_, 4);
+  pending_.insert(0, copied);
 }
 
 void RecoveryJournal::lineAppended(std::string_view line) {
@@ -289,6 +338,7 @@ void RecoveryJournal::commit(const JournalState& now) {
       if (openedAt_ != std::string::npos) {
         restart(now, std::string_view(pending_).substr(openedAt_));
       } else {
+        takeFinishedCopy();
         append(now);
       }
     } catch (const JournalError&) {
@@ -306,6 +356,7 @@ void RecoveryJournal::discard() {
 void RecoveryJournal::writeBase(const std::function<bool(const FileDescriptor&)>& write, std::uint64_t size,
                                 std::uint32_t crc) {
   base_.reset();
+  copy_.reset();
   baseNumber_ = nextBase_++;
   baseSize_ = size;
   baseCrc_ = crc;
@@ -433,6 +484,7 @@ void RecoveryJournal::fail() {
 }
 
 void RecoveryJournal::removeFolder() {
+  copy_.reset();
   if (!folder_.empty()) removeTree(folder_);
   base_.reset();
   log_.reset();

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "category/journal_base_copy.h"
 #include "category/journal_reader.h"
 #include "controls/item_list.h"
 #include "system/file_descriptor.h"
@@ -79,15 +81,17 @@ struct FoundJournals {
 // (fdatasync) while the category is modified. A record cut short by a crash is not read back, so a
 // restored category is the one after some complete event, never one half-way through.
 //
-// The base: a category read from a file is copied into the journal's folder as it is opened, from
-// the memory file the text was read into, and the records that follow refer to that copy. The copy
-// is made by the system, page cache to page cache, while opening (about a sixth of the open at a
-// million objects) and costs nothing while editing; in exchange the journal never depends on the
-// opened file, which may be changed, replaced or removed afterwards and still the category comes
-// back byte for byte. Referring to the opened file by name, size, time and checksum would save that
-// write, but a file changed in place would make the changes unrecoverable exactly when they are
-// needed. The copy is forced to the disk only when the category first becomes modified; the system
-// has usually written it back by then.
+// The base: a category read from a file is copied into the journal's folder, from the memory file
+// the text was read into, and the records that follow refer to that copy, so that in the end the
+// journal never depends on the opened file, which may be changed, replaced or removed afterwards.
+// A small text is copied as it is opened and forced to the disk when the category first becomes
+// modified. A large one would make that first change wait for the whole copy to reach the disk
+// (tens of milliseconds at a million objects, up to half a second at ten million), so a thread
+// copies it (JournalBaseCopy) and until that copy is whole on the disk the log refers to the opened
+// file instead: its path, the size of its text and its identity (device, inode, size, times). The
+// first change then writes only its own record. The event after the copy is done records that the
+// copy now stands for the file. A journal left before that restores from the opened file only while
+// it is still the file that was read, and otherwise names it as changed; never other lines.
 //
 // A save does not start a new base: the journal goes on from the base it has, with the save
 // recorded as the end of the modified state, so that nothing is offered back after it. The
@@ -134,6 +138,8 @@ class RecoveryJournal {
  private:
   void linesCleared();
   void linesOpened(const TextBuffer& text);
+  void copyInBackground(const TextBuffer& text);
+  void takeFinishedCopy();
   void lineAppended(std::string_view line);
   void lineReplaced(int index, std::string_view line);
   void lineRemoved(int index);
@@ -151,7 +157,8 @@ class RecoveryJournal {
   std::filesystem::path folder_;
   FileDescriptor lock_;
   FileDescriptor log_;
-  FileDescriptor base_;  // the newest base while it may not be on the disk yet
+  FileDescriptor base_;                    // the newest base while it may not be on the disk yet
+  std::unique_ptr<JournalBaseCopy> copy_;  // the newest base while a thread writes it
   std::uint64_t baseNumber_ = 0;
   std::uint64_t nextBase_ = 1;
   std::uint64_t baseSize_ = 0;

@@ -29,6 +29,8 @@ class LoadedText {
   void finish();
   // The bytes taken, readable once finished.
   const TextBuffer& bytes() const { return bytes_; }
+  // The file the bytes are the text of, as it was when reading began.
+  void setSource(TextSource source) { bytes_.setSource(std::move(source)); }
 
  private:
   friend class LineList;

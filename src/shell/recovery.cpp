@@ -61,6 +61,9 @@ std::string reasonOf(const JournalReading& reading) {
       return messages::kJournalReasonTooLarge;
     case JournalProblem::UnknownVersion:
       return messages::kJournalReasonVersion;
+    case JournalProblem::OpenedFileChanged:
+      return fillMessage(messages::kJournalReasonOpenedFileChanged,
+                         shownName(std::filesystem::path(reading.problemFile)));
     default:
       return messages::kJournalReasonDamaged;
   }

@@ -71,6 +71,15 @@ std::optional<std::uint64_t> FileDescriptor::ownRegularFileSize() const {
   return static_cast<std::uint64_t>(status.st_size);
 }
 
+std::optional<FileIdentity> FileDescriptor::identity() const {
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(status.st_dev),          static_cast<std::uint64_t>(status.st_ino),
+                      static_cast<std::uint64_t>(status.st_size),         status.st_mtim.tv_sec,
+                      static_cast<std::uint32_t>(status.st_mtim.tv_nsec), status.st_ctim.tv_sec,
+                      static_cast<std::uint32_t>(status.st_ctim.tv_nsec)};
+}
+
 std::optional<std::size_t> FileDescriptor::read(char* into, std::size_t size) const {
   for (;;) {
     const ssize_t got = ::read(fd_, into, size);
@@ -106,6 +115,12 @@ bool FileDescriptor::syncData() const { return ::fdatasync(fd_) == 0; }
 bool FileDescriptor::syncFolder() const { return ::fsync(fd_) == 0; }
 
 void FileDescriptor::startWriteBack() const { (void)::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
+bool FileDescriptor::syncRange(std::uint64_t offset, std::uint64_t size) const {
+  constexpr unsigned int kWriteAndWait =
+      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
+  return ::sync_file_range(fd_, static_cast<off_t>(offset), static_cast<off_t>(size), kWriteAndWait) == 0;
+}
 
 bool FileDescriptor::truncate(std::uint64_t size) const { return ::ftruncate(fd_, static_cast<off_t>(size)) == 0; }
 

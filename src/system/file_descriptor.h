@@ -8,6 +8,19 @@
 #include <optional>
 #include <string_view>
 
+// What tells a regular file apart from the same name holding other bytes later: a change of its
+// content moves its times, and a file put in its place has another number.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  std::uint64_t size = 0;
+  std::int64_t modifiedSeconds = 0;
+  std::uint32_t modifiedNanoseconds = 0;
+  std::int64_t changedSeconds = 0;
+  std::uint32_t changedNanoseconds = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 class FileDescriptor {
  public:
   // How a file is opened. Every one is closed when a program is started from this one; a file made
@@ -50,6 +63,8 @@ class FileDescriptor {
   std::optional<std::uint64_t> regularFileSize() const;
   // The same, only for a file that belongs to the user running the program.
   std::optional<std::uint64_t> ownRegularFileSize() const;
+  // A regular file's identity; nothing for anything else, or when the system does not tell.
+  std::optional<FileIdentity> identity() const;
   // Reads at most `size` bytes: how many were read, 0 at the end, nothing when reading failed.
   std::optional<std::size_t> read(char* into, std::size_t size) const;
   // Reads exactly `size` bytes from `offset` on, leaving the file's position alone: false when there
@@ -63,6 +78,9 @@ class FileDescriptor {
   bool syncFolder() const;
   // Starts writing the file back to the disk without waiting for it.
   void startWriteBack() const;
+  // Writes the bytes of a stretch back to the disk and waits for them, the size and the disk's own
+  // cache left to syncData: false when they are not written.
+  bool syncRange(std::uint64_t offset, std::uint64_t size) const;
   bool truncate(std::uint64_t size) const;
   // An exclusive lock between programs, taken without waiting; it goes with the descriptor (or the
   // process). NotPossible: the file system keeps no locks, or the descriptor is not valid.

@@ -27,7 +27,8 @@ TextBuffer::TextBuffer(TextBuffer&& other) noexcept
     : file_(std::exchange(other.file_, -1)),
       data_(std::exchange(other.data_, nullptr)),
       size_(std::exchange(other.size_, 0)),
-      sealed_(std::exchange(other.sealed_, false)) {}
+      sealed_(std::exchange(other.sealed_, false)),
+      source_(std::exchange(other.source_, std::nullopt)) {}
 
 TextBuffer& TextBuffer::operator=(TextBuffer&& other) noexcept {
   if (this != &other) {
@@ -36,6 +37,7 @@ TextBuffer& TextBuffer::operator=(TextBuffer&& other) noexcept {
     data_ = std::exchange(other.data_, nullptr);
     size_ = std::exchange(other.size_, 0);
     sealed_ = std::exchange(other.sealed_, false);
+    source_ = std::exchange(other.source_, std::nullopt);
   }
   return *this;
 }
@@ -49,6 +51,7 @@ void TextBuffer::release() noexcept {
   data_ = nullptr;
   size_ = 0;
   sealed_ = false;
+  source_.reset();
 }
 
 void TextBuffer::append(std::string_view bytes) {
@@ -98,4 +101,12 @@ bool TextBuffer::writeTo(const FileDescriptor& file) const {
     if (sent <= 0) return false;
   }
   return true;
+}
+
+FileDescriptor TextBuffer::sharedFile() const {
+  FileDescriptor shared;
+  if (file_ < 0) return shared;
+  shared.fd_ = ::fcntl(file_, F_DUPFD_CLOEXEC, 0);
+  if (shared.fd_ < 0) throw std::system_error(errno, std::generic_category(), "dup");
+  return shared;
 }

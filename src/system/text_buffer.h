@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "system/file_descriptor.h"
@@ -16,6 +18,12 @@
 // the file it was read from changes later: it is a copy, not a mapping of that file. The memory file
 // stays open beside its mapping, so that the whole text can be copied out of it without faulting in
 // its pages (see copy()).
+// The file a text was read from, as it was when reading began.
+struct TextSource {
+  std::filesystem::path path;  // absolute
+  FileIdentity identity;
+};
+
 class TextBuffer {
  public:
   TextBuffer() = default;
@@ -38,6 +46,13 @@ class TextBuffer {
   // Writes the whole text to the open file, copied by the system from the memory file, so that again
   // nothing faults in. False when the file takes fewer bytes.
   bool writeTo(const FileDescriptor& file) const;
+  // A descriptor of its own on the memory file, for reading the bytes on another thread while this
+  // buffer may go; not valid for an empty text. Throws std::system_error when the system refuses.
+  FileDescriptor sharedFile() const;
+
+  // Where the bytes came from, when they are a file's text as it was read.
+  void setSource(TextSource source) { source_ = std::move(source); }
+  const std::optional<TextSource>& source() const { return source_; }
 
  private:
   void release() noexcept;
@@ -46,4 +61,5 @@ class TextBuffer {
   const char* data_ = nullptr;
   std::size_t size_ = 0;
   bool sealed_ = false;
+  std::optional<TextSource> source_;
 };

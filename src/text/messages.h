@@ -78,6 +78,9 @@ inline constexpr Literal kJournalReasonNotAFile{"die Datei „%s“ ist keine ge
 inline constexpr Literal kJournalReasonEmpty{"leer"};
 inline constexpr Literal kJournalReasonTooLarge{"zu groß"};
 inline constexpr Literal kJournalReasonVersion{"unbekannte Version"};
+// %s: the opened file the changes were made on, which the journal had not copied yet.
+inline constexpr Literal kJournalReasonOpenedFileChanged{
+    "die geöffnete Datei „%s“, auf der die Änderungen beruhen, wurde inzwischen verändert, ersetzt oder entfernt"};
 inline constexpr Literal kRecoveryOutOfMemory{
     "Die ungespeicherten Änderungen können nicht wiederhergestellt werden: der Arbeitsspeicher reicht nicht "
     "aus. Das Journal bleibt erhalten."};

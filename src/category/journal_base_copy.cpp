@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writing the journal's copy of an opened text on a thread of its own.
+#include "category/journal_base_copy.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "category/journal_record.h"
+
+namespace {
+
+// Small enough to stay in the cache between reading, checking and writing.
+constexpr std::size_t kChunk = std::size_t{1} << 17;
+// Flushed one after the other, so that stopping never waits for more than one of them.
+constexpr std::uint64_t kStretch = std::uint64_t{8} << 20;
+
+}  // namespace
+
+JournalBaseCopy::JournalBaseCopy(FileDescriptor source, std::uint64_t size, FileDescriptor target,
+                                 std::filesystem::path folder)
+    : source_(std::move(source)),
+      size_(size),
+      target_(std::move(target)),
+      folder_(std::move(folder)),
+      thread_([this] { run(); }) {}
+
+JournalBaseCopy::~JournalBaseCopy() {
+  stop_.store(true);
+  thread_.join();
+}
+
+std::optional<JournalBaseCopy::Outcome> JournalBaseCopy::outcome() const {
+  if (!done_.load(std::memory_order_acquire)) return std::nullopt;
+  return outcome_;
+}
+
+void JournalBaseCopy::run() {
+  Outcome outcome;
+  std::string chunk(kChunk, '\0');
+  std::uint64_t flushed = 0;
+  bool written = true;
+  for (std::uint64_t at = 0; written && at < size_ && !stop_.load();) {
+    const std::size_t length = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), size_ - at));
+    written = source_.readAt(at, chunk.data(), length) && target_.writeAll({chunk.data(), length});
+    outcome.crc = journal::crc32({chunk.data(), length}, outcome.crc);
+    at += length;
+    if (written && (at - flushed >= kStretch || at == size_)) {
+      written = target_.syncRange(flushed, at - flushed);
+      flushed = at;
+    }
+  }
+  if (written && flushed == size_ && !stop_.load()) {
+    const FileDescriptor folder(folder_, FileDescriptor::Access::Folder);
+    outcome.written = target_.syncData() && folder.valid() && folder.syncFolder();
+  }
+  outcome_ = outcome;
+  done_.store(true, std::memory_order_release);
+}
