@@ -19,11 +19,9 @@ constexpr std::uint64_t kStretch = std::uint64_t{8} << 20;
 
 JournalBaseCopy::JournalBaseCopy(FileDescriptor source, std::uint64_t size, FileDescriptor target,
                                  std::filesystem::path folder)
-    : source_(std::move(source)),
-      size_(size),
-      target_(std::move(target)),
-      folder_(std::move(folder)),
-      thread_([this] { run(); }) {}
+    : source_(std::move(source)), size_(size), target_(std::move(target)), folder_(std::move(folder)), thread_([this] {
+        run();
+      }) {}
 
 JournalBaseCopy::~JournalBaseCopy() {
   stop_.store(true);
