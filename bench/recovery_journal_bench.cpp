@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "category_generator.h"
 #include "controls/application.h"
@@ -85,6 +87,14 @@ std::size_t objects(const benchmark::State& state) { return static_cast<std::siz
 bool journaled(const benchmark::State& state) { return state.range(1) != 0; }
 int spread(std::size_t run, int lines) { return 1 + static_cast<int>((run * 7919 + lines - 1) % lines); }
 
+// Writes the category of `count` objects to `file`, as a file to open.
+void writeCategoryFile(const fs::path& file, std::size_t count) {
+  const std::string& text = categoryText(count);
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::abort();
+  ::close(fd);
+}
+
 void BM_Einfuegen(benchmark::State& state) {
   Window window(objects(state), journaled(state));
   TForm1& form = window.form;
@@ -148,15 +158,78 @@ void BM_Oeffnen(benchmark::State& state) {
   TForm1& form = window.form;
   form.speichernBtn.setEnabled(false);
   const fs::path file = window.state.path / "Gross.csv";
-  {
-    const std::string& text = categoryText(objects(state));
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) std::abort();
-    ::close(fd);
-  }
+  writeCategoryFile(file, objects(state));
   timeEach(
       state, window, [&](std::size_t) { window.platform.answerNextDialog(file.string()); },
       [&] { form.ladenBtn.click(); });
+}
+
+// The first "Ändern" after "Öffnen", a pause after the category shows (in milliseconds, the second
+// argument), while the journal's copy of the opened text may still be on its way to the disk. Each
+// run opens the file again, so each change is a first one.
+void BM_ErsteAenderung(benchmark::State& state) {
+  Window window(1, true);
+  TForm1& form = window.form;
+  const fs::path file = window.state.path / "Gross.csv";
+  writeCategoryFile(file, objects(state));
+  const auto pause = std::chrono::milliseconds(state.range(1));
+  double slowest = 0;
+  std::size_t run = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    form.speichernBtn.setEnabled(false);
+    window.platform.answerNextDialog(file.string());
+    form.ladenBtn.click();
+    std::this_thread::sleep_for(pause);
+    form.ObjektCB.pick(spread(run++, form.Memo.lines().count()));
+    form.KommentarEd.setText("geändert");
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    form.aendernBtn.click();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    slowest = std::max(slowest, seconds);
+  }
+  state.counters["slowest_ms"] = slowest * 1e3;
+  if (!window.platform.failures.empty()) state.SkipWithError("a command reported a failure");
+  if (!form.journal.active()) state.SkipWithError("the journal stopped");
+}
+
+// "Speichern" after one change of an opened category, the flush included, beside the reference `cp`
+// of the same file followed by `sync` (the second argument 1).
+void BM_Speichern(benchmark::State& state) {
+  Window window(1, true);
+  TForm1& form = window.form;
+  const fs::path file = window.state.path / "Gross.csv";
+  const fs::path saved = window.state.path / "Kopie.csv";
+  writeCategoryFile(file, objects(state));
+  const bool reference = state.range(1) != 0;
+  const std::string copy = "cp '" + file.string() + "' '" + saved.string() + "' && sync";
+  double slowest = 0;
+  std::size_t run = 0;
+  for (auto _ : state) {
+    if (!reference) {
+      window.platform.answerNextDialog(file.string());
+      form.ladenBtn.click();
+      form.ObjektCB.pick(spread(run++, form.Memo.lines().count()));
+      form.KommentarEd.setText("geändert");
+      form.aendernBtn.click();
+      window.platform.answerNextDialog(saved.string());
+    }
+    // Neither starts with the last one's bytes still on their way to the disk.
+    if (std::system("sync") != 0) std::abort();
+    const auto start = std::chrono::steady_clock::now();
+    if (reference) {
+      if (std::system(copy.c_str()) != 0) std::abort();
+    } else {
+      form.speichernBtn.click();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(seconds);
+    slowest = std::max(slowest, seconds);
+  }
+  state.counters["slowest_ms"] = slowest * 1e3;
+  if (!window.platform.failures.empty()) state.SkipWithError("a command reported a failure");
 }
 
 // The floor the disk sets: a record's worth of bytes appended to a file and flushed, as the journal
@@ -205,4 +278,37 @@ BENCHMARK(BM_Oeffnen)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// "--ten-million" adds the first change and the save at ten million objects.
+int main(int argc, char** argv) {
+  std::vector<std::int64_t> counts = {1000000};
+  std::vector<char*> args;
+  for (int i = 0; i < argc; ++i) {
+    if (std::string(argv[i]) == "--ten-million") {
+      counts.push_back(10000000);
+    } else {
+      args.push_back(argv[i]);
+    }
+  }
+  for (const std::int64_t count : counts) {
+    for (const std::int64_t pause : {0, 500, 2000}) {
+      benchmark::RegisterBenchmark("BM_ErsteAenderung", BM_ErsteAenderung)
+          ->ArgNames({"objects", "pause_ms"})
+          ->Args({count, pause})
+          ->Iterations(7)
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("BM_Speichern", BM_Speichern)
+        ->ArgNames({"objects", "cp_sync"})
+        ->Args({count, 0})
+        ->Args({count, 1})
+        ->Iterations(count > 1000000 ? 3 : 7)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+  int argCount = static_cast<int>(args.size());
+  benchmark::Initialize(&argCount, args.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -251,7 +251,7 @@ void KategorieSpeichern(TForm1& form) {
   // category at once leave the category file and the symbol file of one of them, never a mix.
   const FolderLock lock(fileName.parent_path(), kLockPatience);
   if (lock.busy()) throw Failure(fillMessage(messages::kCannotCreate, shownName(fileName)));
-  writeFileAtomically(fileName, [&](const ChunkSink& sink) { form.Memo.lines().writeText(sink); });
+  writeTextFileAtomically(fileName, [&](const FileSink& sink) { form.Memo.lines().writeText(sink.put, sink.send); });
   form.speichernBtn.setEnabled(false);
 
   // The symbol file goes beside the category file, in the folder the dialog made current; a

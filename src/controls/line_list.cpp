@@ -205,18 +205,26 @@ class ReadWindow {
   }
   // The line starting at `at`, without its break; its length.
   std::size_t putLine(std::size_t at, ChunkedSink& out) {
+    return walkLine(at, [&](std::string_view piece) { out.put(piece); });
+  }
+  std::size_t lineLength(std::size_t at) {
+    return walkLine(at, [](std::string_view) {});
+  }
+
+ private:
+  template <class Take>
+  std::size_t walkLine(std::size_t at, const Take& take) {
     const std::size_t start = at;
     while (at < size_) {
       const std::string_view rest = from(at);
       const char* const end = findBreakOrNul(rest.data(), rest.data() + rest.size());
-      out.put({rest.data(), static_cast<std::size_t>(end - rest.data())});
+      take({rest.data(), static_cast<std::size_t>(end - rest.data())});
       at += static_cast<std::size_t>(end - rest.data());
       if (end != rest.data() + rest.size()) break;
     }
     return at - start;
   }
 
- private:
   const TextBuffer& text_;
   std::size_t size_;
   std::string window_;
@@ -225,7 +233,11 @@ class ReadWindow {
 
 }  // namespace
 
-void LineList::writeText(const std::function<void(std::string_view chunk)>& sink) const {
+void LineList::writeText(const std::function<void(std::string_view chunk)>& sink) const { writeText(sink, nullptr); }
+
+void LineList::writeText(const std::function<void(std::string_view chunk)>& sink, const StretchSink& send) const {
+  // Shorter runs cost more as a call of their own than as bytes copied.
+  constexpr std::size_t kSentFrom = std::size_t{1} << 16;
   ChunkedSink out(sink);
   ReadWindow read(loaded_);
   std::vector<std::uint32_t> droppedInOrder = dropped_;
@@ -237,9 +249,15 @@ void LineList::writeText(const std::function<void(std::string_view chunk)>& sink
     } else {
       // The lines before the run's last one go out as they stand, breaks included.
       const std::size_t last = lastOfRun(k, droppedInOrder);
-      read.putStretch(ref, refs_[last], out);
-      k = last;
-      read.putLine(refs_[k], out);
+      if (send && refs_[last] - ref >= kSentFrom) {
+        out.flush();
+        send(loaded_, ref, refs_[last] + read.lineLength(refs_[last]) - ref);
+        k = last;
+      } else {
+        read.putStretch(ref, refs_[last], out);
+        k = last;
+        read.putLine(refs_[k], out);
+      }
     }
     if (k + 1 < refs_.size() || endsWithBreak_) out.put("\r\n");
   }

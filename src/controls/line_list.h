@@ -62,6 +62,10 @@ class LineList {
   // The text as a file holds it: CR LF between lines and after the last one, except where the
   // text read had no break after its last line and that line is still the last.
   void writeText(const std::function<void(std::string_view chunk)>& sink) const;
+  // The same, the long runs of lines read that stand as they were read handed to `send` as a stretch of
+  // the text read (offset and size), to be copied by the system without passing through the program.
+  using StretchSink = std::function<void(const TextBuffer& text, std::size_t offset, std::size_t size)>;
+  void writeText(const std::function<void(std::string_view chunk)>& sink, const StretchSink& send) const;
   std::string text() const;
   // The text last taken whole, as it was read; not sealed after clear().
   const TextBuffer& textRead() const { return loaded_; }

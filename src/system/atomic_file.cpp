@@ -117,6 +117,10 @@ class TemporaryFile {
     }
   }
 
+  void send(const TextBuffer& text, std::size_t offset, std::size_t size) {
+    if (!text.sendTo(fd_, offset, size)) writeFailed();
+  }
+
   // The data reaches the disk before the file takes the target's place, or a crash could leave an
   // empty file where the old one was.
   void replace(const fs::path& target, const fs::path& asNamed) {
@@ -170,6 +174,10 @@ void syncFolder(const fs::path& folder) {
 }  // namespace
 
 void writeFileAtomically(const fs::path& path, const std::function<void(const ChunkSink& sink)>& produce) {
+  writeTextFileAtomically(path, [&](const FileSink& sink) { produce(sink.put); });
+}
+
+void writeTextFileAtomically(const fs::path& path, const std::function<void(const FileSink& sink)>& produce) {
   if (!path.has_filename()) cannotCreate(path);
   const auto found = savingTarget(path);
   if (!found) cannotCreate(path);
@@ -191,7 +199,8 @@ void writeFileAtomically(const fs::path& path, const std::function<void(const Ch
     (void)::fchmod(temporary.fd(), 0666 & ~processUmask());
   }
 
-  produce([&](std::string_view chunk) { temporary.write(chunk); });
+  produce({[&](std::string_view chunk) { temporary.write(chunk); },
+           [&](const TextBuffer& text, std::size_t offset, std::size_t size) { temporary.send(text, offset, size); }});
   temporary.replace(target, path);
   syncFolder(folderOf(target));
 }

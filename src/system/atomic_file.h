@@ -6,7 +6,16 @@
 #include <functional>
 #include <string_view>
 
+#include "system/text_buffer.h"
+
 using ChunkSink = std::function<void(std::string_view chunk)>;
+
+// Where the bytes of a file being written go: pieces at hand, and stretches of a text read, which the
+// system copies from the text's memory file without their passing through the program.
+struct FileSink {
+  ChunkSink put;
+  std::function<void(const TextBuffer& text, std::size_t offset, std::size_t size)> send;
+};
 
 // Creates or replaces the file at `path` with the chunks that `produce` hands to its sink.
 // Afterwards the file is either the new one, whole and on the disk, or the one that was there
@@ -20,3 +29,6 @@ using ChunkSink = std::function<void(std::string_view chunk)>;
 // system refuses, a link not followed), and with "Stream-Schreibfehler" when writing fails on the way
 // (disk full).
 void writeFileAtomically(const std::filesystem::path& path, const std::function<void(const ChunkSink& sink)>& produce);
+// The same, for a producer that hands over stretches of a text read too.
+void writeTextFileAtomically(const std::filesystem::path& path,
+                             const std::function<void(const FileSink& sink)>& produce);

@@ -93,10 +93,14 @@ std::size_t TextBuffer::copy(std::size_t offset, char* into, std::size_t size) c
   return size;
 }
 
-bool TextBuffer::writeTo(const FileDescriptor& file) const {
-  off_t offset = 0;
-  while (static_cast<std::size_t>(offset) < size_) {
-    const ssize_t sent = ::sendfile(file.fd_, file_, &offset, size_ - static_cast<std::size_t>(offset));
+bool TextBuffer::writeTo(const FileDescriptor& file) const { return sendTo(file.fd_, 0, size_); }
+
+bool TextBuffer::sendTo(int file, std::size_t offset, std::size_t size) const {
+  if (offset > size_ || size > size_ - offset) return false;
+  auto at = static_cast<off_t>(offset);
+  const auto end = static_cast<off_t>(offset + size);
+  while (at < end) {
+    const ssize_t sent = ::sendfile(file, file_, &at, static_cast<std::size_t>(end - at));
     if (sent < 0 && errno == EINTR) continue;
     if (sent <= 0) return false;
   }

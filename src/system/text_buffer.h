@@ -46,6 +46,9 @@ class TextBuffer {
   // Writes the whole text to the open file, copied by the system from the memory file, so that again
   // nothing faults in. False when the file takes fewer bytes.
   bool writeTo(const FileDescriptor& file) const;
+  // Writes `size` bytes from `offset` on to the open file `file`, at its position, copied as writeTo
+  // does. False when the file takes fewer.
+  bool sendTo(int file, std::size_t offset, std::size_t size) const;
   // A descriptor of its own on the memory file, for reading the bytes on another thread while this
   // buffer may go; not valid for an empty text. Throws std::system_error when the system refuses.
   FileDescriptor sharedFile() const;

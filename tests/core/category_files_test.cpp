@@ -541,28 +541,39 @@ TEST_F(CategoryFiles, SavingOverAFileKeepsItsPermissionsAndALinkStaysALink) {
   EXPECT_EQ(folder.read("Echt/Kat.csv"), "neu\r\n");
 }
 
-// The disk filling up part-way: the child may write no more than 64 KiB to any file.
+// The disk filling up part-way: the child may write no more than 64 KiB to any file. Lines added are
+// written by the program, the runs of a text read by the system; either way fails the same.
 TEST_F(CategoryFiles, ADiskFullWhileSavingKeepsThePreviousFileAndTheModifiedState) {
   const std::string previous = "alt,1\r\n";
-  folder.write("Kat.csv", previous);
-  form.KategorieEd.setText("Kat");
-  for (int i = 0; i < 5000; ++i) {
-    form.Memo.lines().append("Objekt " + std::to_string(i) + ",Kommentar,8.12345,50.12345,60311,Frankfurt,,1");
+  for (const bool added : {true, false}) {
+    SCOPED_TRACE(added ? "lines added" : "a text read");
+    folder.write("Kat.csv", previous);
+    form.KategorieEd.setText("Kat");
+    std::string text;
+    for (int i = 0; i < 5000; ++i) {
+      text += "Objekt " + std::to_string(i) + ",Kommentar,8.12345,50.12345,60311,Frankfurt,,1\r\n";
+    }
+    form.Memo.lines().assignText(added ? std::string() : text);
+    if (added) {
+      for (int i = 0; i < 5000; ++i) {
+        form.Memo.lines().append("Objekt " + std::to_string(i) + ",Kommentar,8.12345,50.12345,60311,Frankfurt,,1");
+      }
+    }
+    form.speichernBtn.setEnabled(true);
+
+    const std::string report = inChildProcess([&] {
+      const rlimit limit{64 * 1024, 64 * 1024};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("no limit");
+      std::signal(SIGXFSZ, SIG_IGN);
+      platform.answerNextDialog(folder.file("Kat.csv"));
+      form.speichernBtn.click();
+      return joined(platform.failures) + (form.speichernBtn.enabled() ? " | modified" : " | not modified");
+    });
+
+    EXPECT_EQ(report, "Stream-Schreibfehler. | modified");
+    EXPECT_EQ(folder.read("Kat.csv"), previous);
+    EXPECT_EQ(contentsOf(folder.path()), std::vector<std::string>{"Kat.csv"});
   }
-  form.speichernBtn.setEnabled(true);
-
-  const std::string report = inChildProcess([&] {
-    const rlimit limit{64 * 1024, 64 * 1024};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("no limit");
-    std::signal(SIGXFSZ, SIG_IGN);
-    platform.answerNextDialog(folder.file("Kat.csv"));
-    form.speichernBtn.click();
-    return joined(platform.failures) + (form.speichernBtn.enabled() ? " | modified" : " | not modified");
-  });
-
-  EXPECT_EQ(report, "Stream-Schreibfehler. | modified");
-  EXPECT_EQ(folder.read("Kat.csv"), previous);
-  EXPECT_EQ(contentsOf(folder.path()), std::vector<std::string>{"Kat.csv"});
 }
 
 TEST_F(CategoryFiles, ACategoryFileThatCannotBeMadeLeavesEverythingAsItWas) {

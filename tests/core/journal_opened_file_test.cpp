@@ -150,8 +150,7 @@ TEST_F(JournalOpenedFileTest, KilledBeforeTheCopyIsRecordedTheOpenedFileIsUsedOn
       EXPECT_EQ(saved(w, "wiederhergestellt.csv"), want);
       continue;
     }
-    EXPECT_NE(w.platform.questions[0].find(de("die geöffnete Datei „")), std::string::npos)
-        << w.platform.questions[0];
+    EXPECT_NE(w.platform.questions[0].find(de("die geöffnete Datei „")), std::string::npos) << w.platform.questions[0];
     EXPECT_NE(w.platform.questions[0].find(de("Gross.csv“, auf der die Änderungen beruhen, wurde inzwischen "
                                               "verändert, ersetzt oder entfernt")),
               std::string::npos)

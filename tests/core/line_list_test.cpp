@@ -120,6 +120,16 @@ TEST(LineList, EditsKeepTheWrittenTextEqualToTheLinesJoinedByCrLf) {
 
 // A save writes runs of lines read as they stand in the text read: runs longer than the windows the
 // text is copied out in, cut by removed and replaced lines, come out exactly as line by line.
+// The text as a save writes it, long runs of lines read handed over as stretches of the text read.
+std::string sentText(const LineList& list) {
+  std::string text;
+  list.writeText([&](std::string_view chunk) { text.append(chunk); },
+                 [&](const TextBuffer& read, std::size_t offset, std::size_t size) {
+                   text.append(read.view().substr(offset, size));
+                 });
+  return text;
+}
+
 TEST(LineList, RunsOfLinesReadAreWrittenAsTheLinesJoinedByCrLf) {
   std::vector<std::string> model;
   std::string text;
@@ -143,6 +153,7 @@ TEST(LineList, RunsOfLinesReadAreWrittenAsTheLinesJoinedByCrLf) {
     return expected;
   };
   EXPECT_EQ(list.text(), joined());
+  EXPECT_EQ(sentText(list), joined());
 
   // Removing most lines from the end moves those left into a text of their own; the runs there are
   // written as one stretch again, cut by the lines dropped afterwards.
@@ -160,6 +171,13 @@ TEST(LineList, RunsOfLinesReadAreWrittenAsTheLinesJoinedByCrLf) {
   model[3000] = "wieder neu";
   EXPECT_EQ(linesOf(list), model);
   EXPECT_EQ(list.text(), joined());
+  EXPECT_EQ(sentText(list), joined());
+
+  // A last line read without a break ends the last stretch without one.
+  text.resize(text.size() - 2);
+  list.assignText(text);
+  list.replace(0, "erste");
+  EXPECT_EQ(sentText(list), "erste\r\n" + text.substr(text.find("\r\n") + 2));
 }
 
 // A line holding a long street, changed again and again: the versions it had do not pile up, neither
