@@ -237,7 +237,7 @@ TEST(FileKinds, EachContentTestClaimsItsOwnFilesAndNoOthers) {
   struct KindCase {
     const char* fixture;
     FileKind byContent;
-    FileKind underOwnFilter;  // where it differs: only the table's filter takes a header in a category's shape
+    FileKind underOwnFilter;  // only the table's own filter takes a header in a category's shape
   };
   using enum FileKind;
   const std::vector<KindCase> cases = {
@@ -273,6 +273,7 @@ TEST(FileKinds, EachContentTestClaimsItsOwnFilesAndNoOthers) {
   for (const auto& entry : fs::directory_iterator(fs::path(PINWERK_TEST_DATA) / "import")) {
     present.push_back(entry.path().filename().string());
   }
+  std::sort(listed.begin(), listed.end());
   std::sort(present.begin(), present.end());
   EXPECT_EQ(present, listed);
 
