@@ -215,6 +215,8 @@ void BM_Speichern(benchmark::State& state) {
       form.KommentarEd.setText("geändert");
       form.aendernBtn.click();
       window.platform.answerNextDialog(saved.string());
+      // The journal's copy of the opened text is on the disk by then, as it is long before anyone saves.
+      std::this_thread::sleep_for(std::chrono::seconds(3));
     }
     // Neither starts with the last one's bytes still on their way to the disk.
     if (std::system("sync") != 0) std::abort();

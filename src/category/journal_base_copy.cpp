@@ -12,8 +12,9 @@ namespace {
 
 // Small enough to stay in the cache between reading, checking and writing.
 constexpr std::size_t kChunk = std::size_t{1} << 17;
-// Flushed one after the other, so that stopping never waits for more than one of them.
-constexpr std::uint64_t kStretch = std::uint64_t{8} << 20;
+// Flushed one after the other, so that stopping never waits for more than one of them, nor does a
+// flush of the journal's log: the file system may make it wait for the copy's bytes in flight.
+constexpr std::uint64_t kStretch = std::uint64_t{1} << 20;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "text/failure.h"
 #include "text/file_names.h"
@@ -201,6 +202,15 @@ void writeTextFileAtomically(const fs::path& path, const std::function<void(cons
 
   produce({[&](std::string_view chunk) { temporary.write(chunk); },
            [&](const TextBuffer& text, std::size_t offset, std::size_t size) { temporary.send(text, offset, size); }});
-  temporary.replace(target, path);
+  // Replacing a large file frees its blocks when its last name goes, which takes tens of milliseconds
+  // at a hundred megabytes; held open, it is freed when closed, on a thread of its own after the save.
+  const int previousFile = existed ? ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC) : -1;
+  try {
+    temporary.replace(target, path);
+  } catch (...) {
+    if (previousFile >= 0) ::close(previousFile);
+    throw;
+  }
+  if (previousFile >= 0) std::thread([previousFile] { ::close(previousFile); }).detach();
   syncFolder(folderOf(target));
 }
