@@ -80,8 +80,8 @@ class LongWorkTest : public QObject {
     }));
     QVERIFY(ran);
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, runBesideEventLoop(window_.get(), "kurz", [](Progress&) {
-      throw std::runtime_error("kaputt");
-    }));
+                               throw std::runtime_error("kaputt");
+                             }));
     QCOMPARE(panelOf(*window_), nullptr);
   }
 
