@@ -85,23 +85,12 @@ LoadedText readCategoryFile(const std::filesystem::path& name, Progress& progres
   return text;
 }
 
-// The open dialog's category filter reads a category file whatever it holds; the filters of other
-// programs' kinds read only their files; under the filter of all supported files, and for a file named
-// without the dialog, the content decides.
-KindChoice kindChoiceOf(const FileDialog& dialog) {
-  if (dialog.chosenFilter() == TForm1::kCategoryFileFilter) return KindChoice::CategoryFile;
-  if (dialog.chosenFilter() == TForm1::kGpxFilter) return KindChoice::Gpx;
-  if (dialog.chosenFilter() == TForm1::kKmlFilter) return KindChoice::Kml;
-  if (dialog.chosenFilter() == TForm1::kTableFilter) return KindChoice::Table;
-  return KindChoice::ByContent;
-}
-
 // The category made of another program's points; its readers allocate as the content drives them,
 // and running out of memory there is refused as for a category file's text.
 std::optional<ImportedCategory> importedFrom(const std::filesystem::path& fileName, const LoadedText& text,
-                                             KindChoice choice) {
+                                             std::optional<FileKind> chosen) {
   try {
-    return importedCategory(shownName(fileName), text.bytes().view(), choice);
+    return importedCategory(shownName(fileName), text.bytes().view(), chosen);
   } catch (const std::bad_alloc&) {
     tooLarge();
   }
@@ -196,9 +185,11 @@ void writeWatched(const LineList& lines, const ChunkSink& sink, Progress& progre
 void KategorieOeffnen(TForm1& form) {
   const std::filesystem::path fileName = form.OpenDialog.fileName();
   const std::string categoryName = categoryNameOf(fileName);
-  const KindChoice choice = kindChoiceOf(form.OpenDialog);
   // GPX, KML and tables are read whole before the window changes, so that a bad one changes nothing;
-  // so is a cancelled open.
+  // so is a cancelled open. The open dialog's category filter reads a category file whatever it holds;
+  // the filters of other programs' kinds read only their files; under the filter of all supported
+  // files, and for a file named without the dialog, the content decides.
+  const std::optional<FileKind> chosen = kindOfFilter(form.OpenDialog.chosenFilter());
   LoadedText text;
   std::optional<ImportedCategory> imported;
   bool looksLikeTableFile = false;
@@ -206,10 +197,10 @@ void KategorieOeffnen(TForm1& form) {
   const bool read =
       platform.runWithProgress(fillMessage(messages::kOpeningFile, shownName(fileName)), [&](Progress& progress) {
         text = readCategoryFile(fileName, progress);
-        imported = importedFrom(fileName, text, choice);
+        imported = importedFrom(fileName, text, chosen);
         if (imported) text = loadedText(imported->text, fileName);
         // Under any other choice a file that looks like a table has been imported as one already.
-        looksLikeTableFile = choice == KindChoice::CategoryFile && looksLikeTable(text.bytes().view());
+        looksLikeTableFile = chosen == FileKind::CategoryFile && looksLikeTable(text.bytes().view());
         // The last moment a cancel leaves the window as it was.
         progress.advance(1, 1);
       });
@@ -219,13 +210,10 @@ void KategorieOeffnen(TForm1& form) {
   form.ObjektCB.setItemIndex(-1);
   form.ObjektCB.setText({});
   form.neuObjBtn.setEnabled(true);
-  form.Standort1GB.setVisible(true);
-  form.Standort2GB.setVisible(false);
-  form.Standort3GB.setVisible(false);
-  form.RadioButton1.setChecked(true);
+  form.notationPanels().showPanel(Notation::Decimal);
   form.Memo.lines().assign(std::move(text));
   form.KategorieEd.setText(categoryName);
-  form.ObjektCB.setText(ZeileAnzeigen(form, form.Memo.lines().line(0)));
+  form.ObjektCB.setText(ZeileAnzeigen(form.objectLineFields(), form.Memo.lines().line(0)));
   form.loeschenBtn.setEnabled(true);
   form.aendernBtn.setVisible(true);
   // The selector's entries follow the line list on their own; only the selection is left to set.
@@ -241,8 +229,9 @@ void KategorieOeffnen(TForm1& form) {
 
   // Read as it must be, but a spreadsheet's garbage would otherwise come without a word.
   if (looksLikeTableFile) {
-    form.application().platform().showMessage(form.application().title(),
-                                              std::string(messages::kCategoryLooksLikeTable));
+    const std::string notice =
+        fillMessage(messages::kCategoryLooksLikeTable, std::string(rowOf(FileKind::Table).caption));
+    form.application().platform().showMessage(form.application().title(), notice);
   }
 
   // The dialog made the file's folder the current one, so the symbol is looked for beside it.

@@ -13,6 +13,8 @@
 #include "controls/popup_menu.h"
 #include "controls/text_field.h"
 
+class NotationPanels;
+struct ObjectLineFields;
 class THilfeForm;
 
 class TForm1 : public Form {
@@ -115,11 +117,6 @@ class TForm1 : public Form {
   FileDialog OpenDialog;
   FileDialog SaveDialog;
   FileDialog Symbol_laden;
-  // Filters of OpenDialog by their place in its list: the category file's own and other programs' kinds.
-  static constexpr std::size_t kCategoryFileFilter = 0;
-  static constexpr std::size_t kGpxFilter = 1;
-  static constexpr std::size_t kKmlFilter = 2;
-  static constexpr std::size_t kTableFilter = 3;
   // The file the category was last imported from; empty after opening a category file. Saving
   // asks before it replaces that file.
   std::filesystem::path importSource;
@@ -131,6 +128,10 @@ class TForm1 : public Form {
   RecoveryJournal journal;
   // What the journal keeps besides the lines, as the window holds it now.
   JournalState journalState() const;
+  // The coordinate panels, one row for each notation.
+  NotationPanels notationPanels();
+  // The fields an object line is composed from and shown in.
+  ObjectLineFields objectLineFields();
 
   // Handlers.
   void FormCloseQuery(Control& Sender, bool& CanClose);
