@@ -27,7 +27,7 @@ TEST_F(NotationTable, EachRowNamesTheControlsOfItsOwnPanel) {
       }
     }
     // At start each panel's own button is the checked one.
-    EXPECT_TRUE(row.buttons[indexOf(row.notation)]->checked());
+    EXPECT_TRUE(row.buttons[notationIndex(row.notation)]->checked());
   }
 }
 
@@ -40,7 +40,7 @@ TEST_F(NotationTable, ShowPanelShowsOnePanelAndShowingPanelNamesIt) {
       panels.showPanel(to);
       EXPECT_EQ(panels.showingPanel().notation, to);
       for (const NotationPanel& row : panels.rows()) EXPECT_EQ(row.panel->visible(), row.notation == to);
-      EXPECT_TRUE(panels.row(to).buttons[indexOf(to)]->checked());
+      EXPECT_TRUE(panels.row(to).buttons[notationIndex(to)]->checked());
     }
   }
 }
