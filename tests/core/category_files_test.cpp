@@ -611,32 +611,41 @@ TEST_F(CategoryFiles, ADiskFullWhileSavingKeepsThePreviousFileAndTheModifiedStat
 }
 
 // "Abbrechen" while saving, at any report of progress, leaves the old file whole, no temporary file
-// and no symbol file, and the category modified; the next "Speichern" writes it.
+// and no symbol file, and the category modified; the next "Speichern" writes it. Lines added are
+// written by the program, the runs of a text read by the system; either way a cancel comes through.
 TEST_F(CategoryFiles, ACancelledSaveLeavesTheOldFileWholeAndTheCategoryModified) {
   const std::string previous = "alt,1\r\n";
-  folder.write("Kat.csv", previous);
-  form.KategorieEd.setText("Kat");
-  std::string text;
-  while (text.size() < 3u << 20) {
-    const std::string line = "Objekt " + std::to_string(text.size()) + ",Kommentar,8.12345,50.12345,60311,Frankfurt,,1";
-    form.Memo.lines().append(line);
-    text += line + "\r\n";
+  for (const bool added : {true, false}) {
+    SCOPED_TRACE(added ? "lines added" : "a text read");
+    folder.write("Kat.csv", previous);
+    form.KategorieEd.setText("Kat");
+    form.Memo.lines().clear();
+    std::string text;
+    while (text.size() < 3u << 20) {
+      const std::string line =
+          "Objekt " + std::to_string(text.size()) + ",Kommentar,8.12345,50.12345,60311,Frankfurt,,1";
+      if (added) form.Memo.lines().append(line);
+      text += line + "\r\n";
+    }
+    if (!added) form.Memo.lines().assignText(text);
+    form.speichernBtn.setEnabled(true);
+    for (int step = 1;; ++step) {
+      SCOPED_TRACE(step);
+      platform.cancelWorkAt(step);
+      save("Kat.csv");
+      if (platform.workSteps < step) break;
+      EXPECT_EQ(folder.read("Kat.csv"), previous);
+      EXPECT_EQ(contentsOf(folder.path()), std::vector<std::string>{"Kat.csv"});
+      EXPECT_TRUE(form.speichernBtn.enabled());
+      EXPECT_TRUE(platform.failures.empty());
+      ASSERT_LT(step, 100);
+    }
+    // The loop ended on a save that ran to its end, its steps all passed: the bar moved on the way.
+    EXPECT_GT(platform.workSteps, 2);
+    EXPECT_EQ(folder.read("Kat.csv"), text);
+    EXPECT_FALSE(form.speichernBtn.enabled());
+    fs::remove(folder.path() / "Kat.bmp");
   }
-  for (int step = 1;; ++step) {
-    SCOPED_TRACE(step);
-    platform.cancelWorkAt(step);
-    save("Kat.csv");
-    if (platform.workSteps < step) break;
-    EXPECT_EQ(folder.read("Kat.csv"), previous);
-    EXPECT_EQ(contentsOf(folder.path()), std::vector<std::string>{"Kat.csv"});
-    EXPECT_TRUE(form.speichernBtn.enabled());
-    EXPECT_TRUE(platform.failures.empty());
-    ASSERT_LT(step, 100);
-  }
-  // The loop ended on a save that ran to its end, its steps all passed: the bar moved on the way.
-  EXPECT_GT(platform.workSteps, 2);
-  EXPECT_EQ(folder.read("Kat.csv"), text);
-  EXPECT_FALSE(form.speichernBtn.enabled());
 }
 
 TEST_F(CategoryFiles, ACategoryFileThatCannotBeMadeLeavesEverythingAsItWas) {
