@@ -12,10 +12,14 @@
 
 #include "category/export_xml.h"
 #include "category/import_file.h"
-#include "category/object_line.h"
 #include "controls/application.h"
+#include "controls/buttons.h"
+#include "controls/combo_box.h"
+#include "controls/container.h"
+#include "controls/file_dialog.h"
+#include "controls/multi_line_text.h"
 #include "controls/platform_services.h"
-#include "shell/form1.h"
+#include "controls/text_field.h"
 #include "symbol/category_symbol.h"
 #include "system/atomic_file.h"
 #include "system/file_descriptor.h"
@@ -82,10 +86,10 @@ LoadedText readCategoryFile(const std::filesystem::path& name) {
 // programs' kinds read only their files; under the filter of all supported files, and for a file named
 // without the dialog, the content decides.
 KindChoice kindChoiceOf(const FileDialog& dialog) {
-  if (dialog.chosenFilter() == TForm1::kCategoryFileFilter) return KindChoice::CategoryFile;
-  if (dialog.chosenFilter() == TForm1::kGpxFilter) return KindChoice::Gpx;
-  if (dialog.chosenFilter() == TForm1::kKmlFilter) return KindChoice::Kml;
-  if (dialog.chosenFilter() == TForm1::kTableFilter) return KindChoice::Table;
+  if (dialog.chosenFilter() == kCategoryFileFilter) return KindChoice::CategoryFile;
+  if (dialog.chosenFilter() == kGpxFilter) return KindChoice::Gpx;
+  if (dialog.chosenFilter() == kKmlFilter) return KindChoice::Kml;
+  if (dialog.chosenFilter() == kTableFilter) return KindChoice::Table;
   return KindChoice::ByContent;
 }
 
@@ -144,7 +148,7 @@ constexpr std::size_t kKindHeadBytes = 128 * 1024;
 // Whether saving to `fileName` would replace a file the user did not make as a category file: the
 // file this category was imported from, or one that the content shows as another program's. A file
 // that cannot be read is left to the writing, as any other.
-bool replacesOtherFile(const TForm1& form, const std::filesystem::path& fileName) {
+bool replacesOtherFile(const CategoryFileParts& form, const std::filesystem::path& fileName) {
   const FileDescriptor file(fileName, FileDescriptor::Access::ReadNoWait);
   if (!file.valid() || !file.regularFileSize()) return false;
   std::error_code error;
@@ -162,7 +166,7 @@ bool replacesOtherFile(const TForm1& form, const std::filesystem::path& fileName
 
 }  // namespace
 
-void KategorieOeffnen(TForm1& form) {
+void KategorieOeffnen(const CategoryFileParts& form) {
   const std::filesystem::path fileName = form.OpenDialog.fileName();
   const std::string categoryName = categoryNameOf(fileName);
   LoadedText text = readCategoryFile(fileName);
@@ -183,7 +187,7 @@ void KategorieOeffnen(TForm1& form) {
   form.RadioButton1.setChecked(true);
   form.Memo.lines().assign(std::move(text));
   form.KategorieEd.setText(categoryName);
-  form.ObjektCB.setText(ZeileAnzeigen(form, form.Memo.lines().line(0)));
+  form.ObjektCB.setText(form.showLine(form.Memo.lines().line(0)));
   form.loeschenBtn.setEnabled(true);
   form.aendernBtn.setVisible(true);
   // The selector's entries follow the line list on their own; only the selection is left to set.
@@ -193,36 +197,35 @@ void KategorieOeffnen(TForm1& form) {
   if (imported) {
     // Points from another program make a category that is not saved yet; they have no symbol file.
     form.speichernBtn.setEnabled(true);
-    form.application().platform().showMessage(form.application().title(), importReport(*imported));
+    form.application.platform().showMessage(form.application.title(), importReport(*imported));
     return;
   }
 
   // Read as it must be, but a spreadsheet's garbage would otherwise come without a word.
   if (looksLikeTableFile) {
-    form.application().platform().showMessage(form.application().title(),
-                                              std::string(messages::kCategoryLooksLikeTable));
+    form.application.platform().showMessage(form.application.title(), std::string(messages::kCategoryLooksLikeTable));
   }
 
   // The dialog made the file's folder the current one, so the symbol is looked for beside it.
   const std::filesystem::path symbolName = fileSystemPath(form.KategorieEd.text() + ".bmp");
-  if (fileExists(symbolName)) loadSymbolFile(form, symbolName);
+  if (fileExists(symbolName)) loadSymbolFile(form.symbol, symbolName);
 }
 
-void StartdateiOeffnen(TForm1& form, const std::filesystem::path& fileName) {
-  form.application().dispatch([&] {
+void StartdateiOeffnen(const CategoryFileParts& form, const std::filesystem::path& fileName) {
+  form.application.dispatch([&] {
     form.OpenDialog.confirm(fileName);
     KategorieOeffnen(form);
   });
 }
 
-void KategorieSpeichern(TForm1& form) {
+void KategorieSpeichern(const CategoryFileParts& form) {
   form.SaveDialog.setFileName(fileSystemPath(form.KategorieEd.text()));
   std::filesystem::path fileName;
   for (;;) {
     if (!form.SaveDialog.execute()) return;
     fileName = withDefaultExtension(form.SaveDialog.fileName(), form.SaveDialog.defaultExtension());
     if (!replacesOtherFile(form, fileName)) break;
-    Application& application = form.application();
+    Application& application = form.application;
     const std::string question = fillMessage(messages::kReplaceOtherFile, shownName(fileName));
     if (application.platform().askYesNo(application.title(), question, PlatformServices::DefaultAnswer::No)) break;
     // "Nein" goes back to the dialog, with the name just chosen in it.
@@ -232,7 +235,7 @@ void KategorieSpeichern(TForm1& form) {
     // A copy for other programs: the category itself stays unsaved, and no symbol file goes with it.
     const ExportOutcome outcome = exportCategory(form.Memo.lines(), form.KategorieEd.text(), *kind, fileName);
     if (outcome.anythingToTell()) {
-      form.application().platform().showMessage(form.application().title(), exportReport(outcome));
+      form.application.platform().showMessage(form.application.title(), exportReport(outcome));
     }
     return;
   }

@@ -2,18 +2,60 @@
 // Opening and saving a category: the category file and the symbol file beside it.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
 
-class TForm1;
+class Application;
+class Button;
+class ComboBox;
+class FileDialog;
+class GroupBox;
+class MultiLineText;
+class Picture;
+class RadioButton;
+class TextField;
+
+// Filters of the open dialog by their place in its list: the category file's own and other programs' kinds.
+inline constexpr std::size_t kCategoryFileFilter = 0;
+inline constexpr std::size_t kGpxFilter = 1;
+inline constexpr std::size_t kKmlFilter = 2;
+inline constexpr std::size_t kTableFilter = 3;
+
+// The window's controls that opening and saving work on, by their names in the window.
+struct CategoryFileParts {
+  Application& application;
+  FileDialog& OpenDialog;
+  FileDialog& SaveDialog;
+  TextField& KategorieEd;
+  Picture& symbol;
+  MultiLineText& Memo;
+  ComboBox& ObjektCB;
+  GroupBox& Standort1GB;
+  RadioButton& RadioButton1;
+  GroupBox& Standort2GB;
+  GroupBox& Standort3GB;
+  Button& neuObjBtn;
+  Button& aendernBtn;
+  Button& speichernBtn;
+  Button& loeschenBtn;
+  // The file the category was last imported from; empty after opening a category file. Saving
+  // asks before it replaces that file.
+  std::filesystem::path& importSource;
+  // Shows a line in the object's fields (decimal panel) and gives back its name.
+  std::function<std::string(std::string_view)> showLine;
+};
 
 // Opens the category file that OpenDialog names, as "Öffnen" does once its dialog is confirmed: the
 // whole file is read before the window changes, so a file that cannot be read changes nothing.
-void KategorieOeffnen(TForm1& form);
+void KategorieOeffnen(const CategoryFileParts& form);
 
 // Opens a category file named when the program starts (a full path), as if it had been confirmed in
 // OpenDialog; runs as one window event, so a failure is shown by the failure report.
-void StartdateiOeffnen(TForm1& form, const std::filesystem::path& fileName);
+void StartdateiOeffnen(const CategoryFileParts& form, const std::filesystem::path& fileName);
 
 // Asks for the category file's name, proposing the category name, and writes the line list to it and
 // the category symbol to "<category name>.bmp" in that folder. Cancelling writes nothing.
-void KategorieSpeichern(TForm1& form);
+void KategorieSpeichern(const CategoryFileParts& form);

@@ -2,6 +2,8 @@
 // The main window "Favoriten für Destinator PN": one member per control, one method per handler.
 #pragma once
 
+#include <filesystem>
+
 #include "category/recovery_journal.h"
 #include "category/selector_entries.h"
 #include "controls/buttons.h"
@@ -9,6 +11,7 @@
 #include "controls/container.h"
 #include "controls/file_dialog.h"
 #include "controls/form.h"
+#include "controls/item_list.h"
 #include "controls/multi_line_text.h"
 #include "controls/popup_menu.h"
 #include "controls/text_field.h"
@@ -115,11 +118,6 @@ class TForm1 : public Form {
   FileDialog OpenDialog;
   FileDialog SaveDialog;
   FileDialog Symbol_laden;
-  // Filters of OpenDialog by their place in its list: the category file's own and other programs' kinds.
-  static constexpr std::size_t kCategoryFileFilter = 0;
-  static constexpr std::size_t kGpxFilter = 1;
-  static constexpr std::size_t kKmlFilter = 2;
-  static constexpr std::size_t kTableFilter = 3;
   // The file the category was last imported from; empty after opening a category file. Saving
   // asks before it replaces that file.
   std::filesystem::path importSource;
