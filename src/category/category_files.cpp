@@ -23,6 +23,7 @@
 #include "symbol/category_symbol.h"
 #include "system/atomic_file.h"
 #include "system/file_descriptor.h"
+#include "system/folder_entries.h"
 #include "system/folder_lock.h"
 #include "text/failure.h"
 #include "text/file_names.h"
@@ -137,11 +138,6 @@ std::filesystem::path withDefaultExtension(const std::filesystem::path& fileName
   return fileName.native() + "." + windows1252::toUtf8(extension);
 }
 
-bool fileExists(const std::filesystem::path& name) {
-  std::error_code error;
-  return std::filesystem::exists(name, error);
-}
-
 // Enough of a file's beginning to tell its kind: an XML root element, a table's header line.
 constexpr std::size_t kKindHeadBytes = 128 * 1024;
 
@@ -151,8 +147,7 @@ constexpr std::size_t kKindHeadBytes = 128 * 1024;
 bool replacesOtherFile(const CategoryFileParts& form, const std::filesystem::path& fileName) {
   const FileDescriptor file(fileName, FileDescriptor::Access::ReadNoWait);
   if (!file.valid() || !file.regularFileSize()) return false;
-  std::error_code error;
-  if (!form.importSource.empty() && std::filesystem::equivalent(fileName, form.importSource, error)) return true;
+  if (!form.importSource.empty() && sameFile(fileName, form.importSource)) return true;
   std::string head(kKindHeadBytes, '\0');
   std::size_t filled = 0;
   while (filled < head.size()) {
@@ -208,7 +203,7 @@ void KategorieOeffnen(const CategoryFileParts& form) {
 
   // The dialog made the file's folder the current one, so the symbol is looked for beside it.
   const std::filesystem::path symbolName = fileSystemPath(form.KategorieEd.text() + ".bmp");
-  if (fileExists(symbolName)) loadSymbolFile(form.symbol, symbolName);
+  if (existsAt(symbolName)) loadSymbolFile(form.symbol, symbolName);
 }
 
 void StartdateiOeffnen(const CategoryFileParts& form, const std::filesystem::path& fileName) {
