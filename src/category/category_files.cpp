@@ -12,6 +12,8 @@
 
 #include "category/export_xml.h"
 #include "category/import_file.h"
+#include "category/notation.h"
+#include "category/object_line.h"
 #include "controls/application.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
@@ -176,13 +178,10 @@ void KategorieOeffnen(const CategoryFileParts& form) {
   form.ObjektCB.setItemIndex(-1);
   form.ObjektCB.setText({});
   form.neuObjBtn.setEnabled(true);
-  form.Standort1GB.setVisible(true);
-  form.Standort2GB.setVisible(false);
-  form.Standort3GB.setVisible(false);
-  form.RadioButton1.setChecked(true);
+  form.objectLineFields.panels.showPanel(Notation::Decimal);
   form.Memo.lines().assign(std::move(text));
   form.KategorieEd.setText(categoryName);
-  form.ObjektCB.setText(form.showLine(form.Memo.lines().line(0)));
+  form.ObjektCB.setText(ZeileAnzeigen(form.objectLineFields, form.Memo.lines().line(0)));
   form.loeschenBtn.setEnabled(true);
   form.aendernBtn.setVisible(true);
   // The selector's entries follow the line list on their own; only the selection is left to set.

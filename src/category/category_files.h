@@ -4,18 +4,17 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
+
+#include "category/object_line.h"
 
 class Application;
 class Button;
 class ComboBox;
 class FileDialog;
-class GroupBox;
 class MultiLineText;
 class Picture;
-class RadioButton;
 class TextField;
 
 // Filters of the open dialog by their place in its list: the category file's own and other programs' kinds.
@@ -33,10 +32,6 @@ struct CategoryFileParts {
   Picture& symbol;
   MultiLineText& Memo;
   ComboBox& ObjektCB;
-  GroupBox& Standort1GB;
-  RadioButton& RadioButton1;
-  GroupBox& Standort2GB;
-  GroupBox& Standort3GB;
   Button& neuObjBtn;
   Button& aendernBtn;
   Button& speichernBtn;
@@ -44,8 +39,8 @@ struct CategoryFileParts {
   // The file the category was last imported from; empty after opening a category file. Saving
   // asks before it replaces that file.
   std::filesystem::path& importSource;
-  // Shows a line in the object's fields (decimal panel) and gives back its name.
-  std::function<std::string(std::string_view)> showLine;
+  // The fields an object line is composed from and shown in.
+  ObjectLineFields objectLineFields;
 };
 
 // Opens the category file that OpenDialog names, as "Öffnen" does once its dialog is confirmed: the

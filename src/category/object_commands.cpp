@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+#include "category/notation.h"
+#include "category/object_line.h"
 #include "category/selector_entries.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
@@ -52,10 +54,7 @@ void newObject(const ObjectCommandParts& form) {
   form.laengeCB.setItemIndex(0);
   form.breite1CB.setItemIndex(0);
   form.breiteCB.setItemIndex(0);
-  form.Standort1GB.setVisible(true);
-  form.Standort2GB.setVisible(false);
-  form.Standort3GB.setVisible(false);
-  form.RadioButton1.setChecked(true);
+  form.objectLineFields.panels.showPanel(Notation::Decimal);
   form.ObjektCB.setItemIndex(0);
   form.aendernBtn.setVisible(false);
   form.einfuegenBtn.setVisible(true);
@@ -92,7 +91,7 @@ void deleteObject(const ObjectCommandParts& form) {
   }
   form.speichernBtn.setEnabled(true);
   // The first object is shown and selected afterwards, wherever the deleted one stood.
-  form.showLine(form.Memo.lines().line(0));
+  ZeileAnzeigen(form.objectLineFields, form.Memo.lines().line(0));
   form.loeschenBtn.setEnabled(true);
   ObjektlisteAufbauen(form.ObjektCB);
   // With no line left there is no entry 1: nothing is selected and the text stays empty.
@@ -114,5 +113,5 @@ void objectChosen(const ObjectCommandParts& form) {
   form.einfuegenBtn.setVisible(line.empty());
   form.aendernBtn.setVisible(!line.empty());
   // The selector keeps the text the user picked or typed; the name handed back is not needed.
-  form.showLine(line);
+  ZeileAnzeigen(form.objectLineFields, line);
 }

@@ -2,15 +2,14 @@
 // The object commands: new category, new object, insert, change, delete, and the selector's change.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "category/object_line.h"
+
 class Button;
 class ComboBox;
-class GroupBox;
 class MultiLineText;
-class RadioButton;
 class TextField;
 
 // The window's controls that the object commands work on, by their names in the window.
@@ -18,16 +17,12 @@ struct ObjectCommandParts {
   TextField& KategorieEd;
   MultiLineText& Memo;
   ComboBox& ObjektCB;
+  // The fields the commands empty and the hemispheres they reset, by the panels' names.
   TextField& KommentarEd;
-  // Decimal panel.
-  GroupBox& Standort1GB;
   TextField& LGEd;
   ComboBox& laengeCB;
   TextField& BGEd;
   ComboBox& breiteCB;
-  RadioButton& RadioButton1;
-  // Degrees, minutes and seconds panel.
-  GroupBox& Standort2GB;
   TextField& lgGrdEd;
   TextField& lgMinEd;
   TextField& lgSecEd;
@@ -36,9 +31,6 @@ struct ObjectCommandParts {
   TextField& brminEd;
   TextField& brSecEd;
   ComboBox& breite1CB;
-  // Degrees and decimal minutes panel.
-  GroupBox& Standort3GB;
-  // Address panel.
   TextField& StrasseEd;
   TextField& NrEd;
   TextField& PLZEd;
@@ -48,8 +40,8 @@ struct ObjectCommandParts {
   Button& aendernBtn;
   Button& loeschenBtn;
   Button& speichernBtn;
-  // Shows a line in the object's fields (decimal panel) and gives back its name.
-  std::function<std::string(std::string_view)> showLine;
+  // The fields an object line is composed from and shown in.
+  ObjectLineFields objectLineFields;
 };
 
 // Rebuilds the object selector from the line list: no text, no selection, the marker and one entry per line.

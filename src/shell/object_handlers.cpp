@@ -13,12 +13,12 @@ void TForm1::neuObjBtnClick(Control&) { newObject(objectCommandParts(*this)); }
 
 void TForm1::einfuegenBtnClick(Control&) {
   // A failure while composing ends the command before anything but the fields' ";" has changed.
-  std::string line = ZeileBilden(*this);
+  std::string line = ZeileBilden(objectLineFields());
   insertObject(objectCommandParts(*this), std::move(line));
 }
 
 void TForm1::aendernBtnClick(Control&) {
-  std::string line = ZeileBilden(*this);
+  std::string line = ZeileBilden(objectLineFields());
   changeObject(objectCommandParts(*this), std::move(line));
 }
 

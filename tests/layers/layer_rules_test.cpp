@@ -198,28 +198,11 @@ std::vector<std::string> brokenRules(const SourceFile& file) {
   return broken;
 }
 
-// Files whose part of the window's handlers has not yet moved up into the shell, so that they still
-// include the window's header; a file that no longer does fails the test until it leaves this list.
-const std::set<std::string> kWindowHeaderUntilMoved = {
-    "src/category/object_line.cpp", "src/coordinates/coordinate_paste.cpp", "src/coordinates/keystroke_filters.cpp",
-    "src/coordinates/map_link.cpp", "src/coordinates/notation_switching.cpp"};
-
 TEST(LayerRules, EveryRoomIncludesOnlyFromTheRoomsBelowIt) {
   std::vector<std::string> broken;
-  std::set<std::string> stillIncluding;
   for (const SourceFile& file : sourceFiles()) {
-    for (const std::string& found : brokenRules(file)) {
-      if (kWindowHeaderUntilMoved.contains(file.path) &&
-          found.find("includes \"shell/form1.h\"") != std::string::npos) {
-        stillIncluding.insert(file.path);
-        continue;
-      }
-      broken.push_back(found);
-    }
-  }
-  for (const std::string& path : kWindowHeaderUntilMoved) {
-    if (!stillIncluding.contains(path))
-      broken.push_back(path + ": no longer includes the window's header; take it off the list");
+    const std::vector<std::string> found = brokenRules(file);
+    broken.insert(broken.end(), found.begin(), found.end());
   }
   EXPECT_TRUE(broken.empty()) << reportOf(broken);
 }
