@@ -2,7 +2,6 @@
 // Opening and saving a category: the category file and the symbol file beside it.
 #pragma once
 
-#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,12 +15,6 @@ class FileDialog;
 class MultiLineText;
 class Picture;
 class TextField;
-
-// Filters of the open dialog by their place in its list: the category file's own and other programs' kinds.
-inline constexpr std::size_t kCategoryFileFilter = 0;
-inline constexpr std::size_t kGpxFilter = 1;
-inline constexpr std::size_t kKmlFilter = 2;
-inline constexpr std::size_t kTableFilter = 3;
 
 // The window's controls that opening and saving work on, by their names in the window.
 struct CategoryFileParts {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "category/file_kinds.h"
 #include "controls/application.h"
 #include "shell/home_page.h"
 #include "symbol/default_symbol.h"
@@ -99,9 +100,7 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
       loeschenBtn(*this, "loeschenBtn", {216, 264, 105, 25}, 14, Literal("Löschen"), "loeschen"),
       endeBtn(*this, "endeBtn", {325, 264, 65, 25}, 8, "Ende", "ende"),
       Image1(*this, "Image1", {392, 240, 49, 49}, false),
-      OpenDialog(*this, FileDialog::Kind::Open,
-                 Literal("Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml|Tabelle mit Kopfzeile|*.csv;*.txt|"
-                         "Alle unterstützten Dateien|*.csv;*.txt;*.gpx;*.kml")),
+      OpenDialog(*this, FileDialog::Kind::Open, openDialogFilter()),
       SaveDialog(*this, FileDialog::Kind::Save, "Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml", "csv"),
       Symbol_laden(*this, FileDialog::Kind::OpenPicture, "Bitmaps (*.bmp)|*.bmp"),
       KarteZeigenItem("Auf Karte zeigen"),
