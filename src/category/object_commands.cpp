@@ -5,11 +5,11 @@
 #include <initializer_list>
 
 #include "category/notation.h"
+#include "category/notation_panels.h"
 #include "category/object_line.h"
 #include "category/selector_entries.h"
 #include "controls/buttons.h"
 #include "controls/combo_box.h"
-#include "controls/container.h"
 #include "controls/multi_line_text.h"
 #include "controls/text_field.h"
 
@@ -23,6 +23,21 @@ int selectedLine(const ObjectCommandParts& form) {
 
 void clearFields(std::initializer_list<TextField*> fields) {
   for (TextField* field : fields) field->setText({});
+}
+
+// The comment, the two decimal numbers and the address: what every command that empties fields empties.
+void clearObjectFields(const ObjectLineFields& fields) {
+  const NotationPanel& decimal = fields.panels.row(Notation::Decimal);
+  clearFields({&fields.comment, decimal.longitude.degrees, decimal.latitude.degrees, &fields.street, &fields.number,
+               &fields.postcode, &fields.town});
+}
+
+// The six fields of the degrees, minutes and seconds panel; the decimal minutes panel keeps its own.
+void clearDmsFields(const ObjectLineFields& fields) {
+  const NotationPanel& dms = fields.panels.row(Notation::DegreesMinutesSeconds);
+  for (const CoordinateFields* coordinate : {&dms.longitude, &dms.latitude}) {
+    clearFields({coordinate->degrees, coordinate->minutes, coordinate->seconds});
+  }
 }
 
 }  // namespace
@@ -40,7 +55,7 @@ void newCategory(const ObjectCommandParts& form) {
   form.KategorieEd.setText({});
   form.Memo.lines().clear();
   ObjektlisteAufbauen(form.ObjektCB);
-  clearFields({&form.KommentarEd, &form.LGEd, &form.BGEd, &form.StrasseEd, &form.NrEd, &form.PLZEd, &form.OrtEd});
+  clearObjectFields(form.objectLineFields);
   form.KategorieEd.setFocus();
   // Even an empty category counts as modified, so that closing offers to save it.
   form.speichernBtn.setEnabled(true);
@@ -48,12 +63,14 @@ void newCategory(const ObjectCommandParts& form) {
 
 void newObject(const ObjectCommandParts& form) {
   // The degrees and decimal minutes panel keeps its fields and selectors.
-  clearFields({&form.KommentarEd, &form.LGEd, &form.BGEd, &form.StrasseEd, &form.NrEd, &form.PLZEd, &form.OrtEd,
-               &form.lgGrdEd, &form.lgMinEd, &form.lgSecEd, &form.brGrdEd, &form.brminEd, &form.brSecEd});
-  form.laenge1CB.setItemIndex(0);
-  form.laengeCB.setItemIndex(0);
-  form.breite1CB.setItemIndex(0);
-  form.breiteCB.setItemIndex(0);
+  clearObjectFields(form.objectLineFields);
+  clearDmsFields(form.objectLineFields);
+  const NotationPanels& panels = form.objectLineFields.panels;
+  for (const Notation notation : {Notation::Decimal, Notation::DegreesMinutesSeconds}) {
+    const NotationPanel& row = panels.row(notation);
+    row.longitude.hemisphere->setItemIndex(0);
+    row.latitude.hemisphere->setItemIndex(0);
+  }
   form.objectLineFields.panels.showPanel(Notation::Decimal);
   form.ObjektCB.setItemIndex(0);
   form.aendernBtn.setVisible(false);
@@ -69,8 +86,8 @@ void insertObject(const ObjectCommandParts& form, std::string line) {
   form.Memo.lines().append(std::move(line));
   // Only the text goes back to the marker; after a typed name no entry stays selected.
   form.ObjektCB.setText(kNeuMarker);
-  clearFields({&form.KommentarEd, &form.LGEd, &form.BGEd, &form.lgGrdEd, &form.lgMinEd, &form.lgSecEd, &form.brGrdEd,
-               &form.brminEd, &form.brSecEd, &form.StrasseEd, &form.NrEd, &form.PLZEd, &form.OrtEd});
+  clearObjectFields(form.objectLineFields);
+  clearDmsFields(form.objectLineFields);
   form.einfuegenBtn.setEnabled(false);
   form.neuObjBtn.setEnabled(false);
   form.speichernBtn.setEnabled(true);

@@ -17,30 +17,12 @@ struct ObjectCommandParts {
   TextField& KategorieEd;
   MultiLineText& Memo;
   ComboBox& ObjektCB;
-  // The fields the commands empty and the hemispheres they reset, by the panels' names.
-  TextField& KommentarEd;
-  TextField& LGEd;
-  ComboBox& laengeCB;
-  TextField& BGEd;
-  ComboBox& breiteCB;
-  TextField& lgGrdEd;
-  TextField& lgMinEd;
-  TextField& lgSecEd;
-  ComboBox& laenge1CB;
-  TextField& brGrdEd;
-  TextField& brminEd;
-  TextField& brSecEd;
-  ComboBox& breite1CB;
-  TextField& StrasseEd;
-  TextField& NrEd;
-  TextField& PLZEd;
-  TextField& OrtEd;
   Button& neuObjBtn;
   Button& einfuegenBtn;
   Button& aendernBtn;
   Button& loeschenBtn;
   Button& speichernBtn;
-  // The fields an object line is composed from and shown in.
+  // The fields an object line is composed from and shown in, the coordinate panels among them.
   ObjectLineFields objectLineFields;
 };
 
