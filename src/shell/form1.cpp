@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "category/file_kinds.h"
+#include "category/notation_panels.h"
 #include "controls/application.h"
 #include "shell/home_page.h"
 #include "symbol/default_symbol.h"
@@ -114,8 +115,7 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
   for (ComboBox* selector : {&laengeCB, &breiteCB, &laenge1CB, &breite1CB, &laenge2CB, &breite2CB}) {
     selector->setItemIndex(0);
   }
-  Standort2GB.setVisible(false);
-  Standort3GB.setVisible(false);
+  notationPanels().showPanel(Notation::Decimal);
   for (GroupBox* panel : {&Standort1GB, &Standort2GB, &Standort3GB}) panel->setPopupMenu(&KoordinatenPopup);
   for (TextField* field : {&LGEd, &BGEd, &lgGrdEd, &lgMinEd, &lgSecEd, &brGrdEd, &brminEd, &brSecEd, &lg1GrdEd,
                            &lg1MinEd, &br1GrdEd, &br1MinEd}) {
