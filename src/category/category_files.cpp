@@ -13,15 +13,22 @@
 
 #include "category/export_xml.h"
 #include "category/import_file.h"
+#include "category/notation.h"
 #include "category/object_line.h"
 #include "controls/application.h"
+#include "controls/buttons.h"
+#include "controls/combo_box.h"
+#include "controls/container.h"
+#include "controls/file_dialog.h"
 #include "controls/line_list.h"
+#include "controls/multi_line_text.h"
 #include "controls/platform_services.h"
 #include "controls/progress.h"
-#include "shell/form1.h"
+#include "controls/text_field.h"
 #include "symbol/category_symbol.h"
 #include "system/atomic_file.h"
 #include "system/file_descriptor.h"
+#include "system/folder_entries.h"
 #include "system/folder_lock.h"
 #include "text/failure.h"
 #include "text/file_names.h"
@@ -134,22 +141,16 @@ std::filesystem::path withDefaultExtension(const std::filesystem::path& fileName
   return fileName.native() + "." + windows1252::toUtf8(extension);
 }
 
-bool fileExists(const std::filesystem::path& name) {
-  std::error_code error;
-  return std::filesystem::exists(name, error);
-}
-
 // Enough of a file's beginning to tell its kind: an XML root element, a table's header line.
 constexpr std::size_t kKindHeadBytes = 128 * 1024;
 
 // Whether saving to `fileName` would replace a file the user did not make as a category file: the
 // file this category was imported from, or one that the content shows as another program's. A file
 // that cannot be read is left to the writing, as any other.
-bool replacesOtherFile(const TForm1& form, const std::filesystem::path& fileName) {
+bool replacesOtherFile(const CategoryFileParts& form, const std::filesystem::path& fileName) {
   const FileDescriptor file(fileName, FileDescriptor::Access::ReadNoWait);
   if (!file.valid() || !file.regularFileSize()) return false;
-  std::error_code error;
-  if (!form.importSource.empty() && std::filesystem::equivalent(fileName, form.importSource, error)) return true;
+  if (!form.importSource.empty() && sameFile(fileName, form.importSource)) return true;
   std::string head(kKindHeadBytes, '\0');
   std::size_t filled = 0;
   while (filled < head.size()) {
@@ -200,7 +201,7 @@ void writeWatched(const LineList& lines, const FileSink& sink, Progress& progres
 
 }  // namespace
 
-void KategorieOeffnen(TForm1& form) {
+void KategorieOeffnen(const CategoryFileParts& form) {
   const std::filesystem::path fileName = form.OpenDialog.fileName();
   const std::string categoryName = categoryNameOf(fileName);
   // GPX, KML and tables are read whole before the window changes, so that a bad one changes nothing;
@@ -211,7 +212,7 @@ void KategorieOeffnen(TForm1& form) {
   LoadedText text;
   std::optional<ImportedCategory> imported;
   bool looksLikeTableFile = false;
-  PlatformServices& platform = form.application().platform();
+  PlatformServices& platform = form.application.platform();
   const bool read =
       platform.runWithProgress(fillMessage(messages::kOpeningFile, shownName(fileName)), [&](Progress& progress) {
         text = readCategoryFile(fileName, progress);
@@ -228,10 +229,10 @@ void KategorieOeffnen(TForm1& form) {
   form.ObjektCB.setItemIndex(-1);
   form.ObjektCB.setText({});
   form.neuObjBtn.setEnabled(true);
-  form.notationPanels().showPanel(Notation::Decimal);
+  form.objectLineFields.panels.showPanel(Notation::Decimal);
   form.Memo.lines().assign(std::move(text));
   form.KategorieEd.setText(categoryName);
-  form.ObjektCB.setText(ZeileAnzeigen(form.objectLineFields(), form.Memo.lines().line(0)));
+  form.ObjektCB.setText(ZeileAnzeigen(form.objectLineFields, form.Memo.lines().line(0)));
   form.loeschenBtn.setEnabled(true);
   form.aendernBtn.setVisible(true);
   // The selector's entries follow the line list on their own; only the selection is left to set.
@@ -241,7 +242,7 @@ void KategorieOeffnen(TForm1& form) {
   if (imported) {
     // Points from another program make a category that is not saved yet; they have no symbol file.
     form.speichernBtn.setEnabled(true);
-    form.application().platform().showMessage(form.application().title(), importReport(*imported));
+    form.application.platform().showMessage(form.application.title(), importReport(*imported));
     return;
   }
 
@@ -249,29 +250,29 @@ void KategorieOeffnen(TForm1& form) {
   if (looksLikeTableFile) {
     const std::string notice =
         fillMessage(messages::kCategoryLooksLikeTable, std::string(rowOf(FileKind::Table).caption));
-    form.application().platform().showMessage(form.application().title(), notice);
+    form.application.platform().showMessage(form.application.title(), notice);
   }
 
   // The dialog made the file's folder the current one, so the symbol is looked for beside it.
   const std::filesystem::path symbolName = fileSystemPath(form.KategorieEd.text() + ".bmp");
-  if (fileExists(symbolName)) loadSymbolFile(form, symbolName);
+  if (existsAt(symbolName)) loadSymbolFile(form.symbol, symbolName);
 }
 
-void StartdateiOeffnen(TForm1& form, const std::filesystem::path& fileName) {
-  form.application().dispatch([&] {
+void StartdateiOeffnen(const CategoryFileParts& form, const std::filesystem::path& fileName) {
+  form.application.dispatch([&] {
     form.OpenDialog.confirm(fileName);
     KategorieOeffnen(form);
   });
 }
 
-void KategorieSpeichern(TForm1& form) {
+void KategorieSpeichern(const CategoryFileParts& form) {
   form.SaveDialog.setFileName(fileSystemPath(form.KategorieEd.text()));
   std::filesystem::path fileName;
   for (;;) {
     if (!form.SaveDialog.execute()) return;
     fileName = withDefaultExtension(form.SaveDialog.fileName(), form.SaveDialog.defaultExtension());
     if (!replacesOtherFile(form, fileName)) break;
-    Application& application = form.application();
+    Application& application = form.application;
     const std::string question = fillMessage(messages::kReplaceOtherFile, shownName(fileName));
     if (application.platform().askYesNo(application.title(), question, PlatformServices::DefaultAnswer::No)) break;
     // "Nein" goes back to the dialog, with the name just chosen in it.
@@ -281,7 +282,7 @@ void KategorieSpeichern(TForm1& form) {
     // A copy for other programs: the category itself stays unsaved, and no symbol file goes with it.
     const ExportOutcome outcome = exportCategory(form.Memo.lines(), form.KategorieEd.text(), *kind, fileName);
     if (outcome.anythingToTell()) {
-      form.application().platform().showMessage(form.application().title(), exportReport(outcome));
+      form.application.platform().showMessage(form.application.title(), exportReport(outcome));
     }
     return;
   }
@@ -292,7 +293,7 @@ void KategorieSpeichern(TForm1& form) {
   // A cancel ends the writing before the new file takes the old one's place: the old file stays whole,
   // and the category stays modified.
   const LineList& lines = form.Memo.lines();
-  const bool written = form.application().platform().runWithProgress(
+  const bool written = form.application.platform().runWithProgress(
       fillMessage(messages::kSavingFile, shownName(fileName)), [&](Progress& progress) {
         writeTextFileAtomically(fileName, [&](const FileSink& sink) { writeWatched(lines, sink, progress); });
       });
