@@ -99,8 +99,9 @@ void TForm1::loeschenBtnClick(Control&) {
 }
 
 void TForm1::ObjektCBChange(Control&) {
-  // Only the exact marker counts as one: letter case and blanks matter.
-  if (ObjektCB.text() == kNeuMarker) {
+  // The marker is known by its place among the entries; typed or picked, a text that reads exactly as
+  // that entry counts as the marker too (letter case and blanks matter).
+  if (ObjektCB.text() == ObjektCB.items().text(kMarkerEntry)) {
     einfuegenBtn.setEnabled(false);
     neuObjBtn.setEnabled(false);
   } else {

@@ -14,6 +14,7 @@
 #include "controls/text_field.h"
 
 class THilfeForm;
+struct EventWiring;
 
 class TForm1 : public Form {
  public:
@@ -173,7 +174,9 @@ class TForm1 : public Form {
   void KarteZeigenItemClick(MenuItem& Sender);
 
  private:
+  void applyStartStates();
   void wireEvents();
+  void wire(const EventWiring& row);
   void setLooks();
   void nameForListeners();
 
