@@ -162,12 +162,6 @@ bool replacesOtherFile(const TForm1& form, const std::filesystem::path& fileName
 
 }  // namespace
 
-void TForm1::ladenBtnClick(Control&) {
-  OpenDialog.setFileName({});
-  if (!OpenDialog.execute()) return;
-  KategorieOeffnen(*this);
-}
-
 void KategorieOeffnen(TForm1& form) {
   const std::filesystem::path fileName = form.OpenDialog.fileName();
   const std::string categoryName = categoryNameOf(fileName);
@@ -256,13 +250,4 @@ void KategorieSpeichern(TForm1& form) {
     throw Failure(fillMessage(messages::kCannotCreate, symbolName));
   }
   writeFileAtomically(fileSystemPath(symbolName), [&](const ChunkSink& sink) { sink(form.symbol.fileData()); });
-}
-
-void TForm1::speichernBtnClick(Control&) { KategorieSpeichern(*this); }
-
-void TForm1::SpeichernUnterShortcut(Control&) { KategorieSpeichern(*this); }
-
-// The window closes whatever the user answers in the save dialog; only a failing save keeps it open.
-void TForm1::FormCloseQuery(Control&, bool&) {
-  if (speichernBtn.enabled()) KategorieSpeichern(*this);
 }
