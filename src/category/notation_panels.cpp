@@ -36,7 +36,7 @@ bool isFar(const ComboBox& hemisphere) { return hemisphere.itemIndex() == kFarEn
 void setFar(ComboBox& hemisphere, bool far) { hemisphere.setItemIndex(far ? kFarEntry : kNearEntry); }
 
 NotationPanels::NotationPanels(const std::array<NotationPanel, kNotationCount>& rows) : rows_(rows) {
-  for (std::size_t i = 0; i < rows_.size(); ++i) assert(indexOf(rows_[i].notation) == i);
+  for (std::size_t i = 0; i < rows_.size(); ++i) assert(notationIndex(rows_[i].notation) == i);
 }
 
 const NotationPanel& NotationPanels::showingPanel() const {
@@ -52,5 +52,5 @@ void NotationPanels::showPanel(Notation notation) const {
   for (const NotationPanel& other : rows_) {
     if (&other != &shown) other.panel->setVisible(false);
   }
-  shown.buttons[indexOf(notation)]->setChecked(true);
+  shown.buttons[notationIndex(notation)]->setChecked(true);
 }

@@ -46,7 +46,7 @@ class NotationPanels {
   explicit NotationPanels(const std::array<NotationPanel, kNotationCount>& rows);
 
   const std::array<NotationPanel, kNotationCount>& rows() const { return rows_; }
-  const NotationPanel& row(Notation notation) const { return rows_[indexOf(notation)]; }
+  const NotationPanel& row(Notation notation) const { return rows_[notationIndex(notation)]; }
 
   // The first panel of the table that is visible; the last one when none is.
   const NotationPanel& showingPanel() const;

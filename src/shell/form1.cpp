@@ -5,16 +5,15 @@
 #include <string_view>
 #include <utility>
 
+#include "category/file_kinds.h"
+#include "category/notation_panels.h"
 #include "controls/application.h"
 #include "shell/event_wiring.h"
 #include "shell/form1_controls.h"
 #include "symbol/default_symbol.h"
-#include "text/literal.h"
 #include "text/messages.h"
 
 namespace {
-
-using windows1252::Literal;
 
 constexpr Rgb kNavy{0, 0, 128};
 constexpr Rgb kSkyBlue{166, 202, 240};
@@ -136,9 +135,7 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
       loeschenBtn(button(*this, form1::control("loeschenBtn"))),
       endeBtn(button(*this, form1::control("endeBtn"))),
       Image1(picture(*this, form1::control("Image1"), false)),
-      OpenDialog(*this, FileDialog::Kind::Open,
-                 Literal("Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml|Tabelle mit Kopfzeile|*.csv;*.txt|"
-                         "Alle unterstützten Dateien|*.csv;*.txt;*.gpx;*.kml")),
+      OpenDialog(*this, FileDialog::Kind::Open, openDialogFilter()),
       SaveDialog(*this, FileDialog::Kind::Save, "Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml", "csv"),
       Symbol_laden(*this, FileDialog::Kind::OpenPicture, std::string(messages::kPictureFilter)),
       KarteZeigenItem(std::string(messages::kShowOnMapItem)),
@@ -156,6 +153,8 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
   endeBtn.setClosesWindow(true);
   Image1.setImage(QImage(":/pinwerk/logo.png"));
   applyStartStates();
+  // The notation table has the last word on the panel that shows.
+  notationPanels().showPanel(Notation::Decimal);
 
   setLooks();
   nameForListeners();

@@ -128,6 +128,17 @@ TEST_F(ObjectLineTest, DecimalPanelTextsGoIntoTheLineAsTypedBehindTheirSign) {
   }
 }
 
+TEST_F(ObjectLineTest, TheHemisphereIsTheEntryChosenNotTheLetterShown) {
+  form.ObjektCB.setText("Turm");
+  form.LGEd.setText("13.5");
+  form.BGEd.setText("52.5");
+  // Type-ahead chooses the entry "W" and leaves the letter as typed.
+  form.laengeCB.setFocus();
+  form.laengeCB.typeChar('w');
+  ASSERT_EQ(form.laengeCB.text(), "w");
+  EXPECT_EQ(ZeileBilden(form.objectLineFields()), "Turm,,-13.5,52.5,,,,");
+}
+
 TEST_F(ObjectLineTest, CommasInEveryFreeTextFieldBecomeSemicolonsInTheLineAndInTheField) {
   form.ObjektCB.setText("Turm, alt");
   form.KommentarEd.setText("Eingang, Nordseite");
