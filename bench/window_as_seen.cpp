@@ -145,8 +145,8 @@ class Figures {
     if (values.empty()) {
       std::snprintf(text, sizeof text, "no run succeeded");
     } else {
-      std::snprintf(text, sizeof text, "median %.1f %s (min-max %.1f-%.1f, %zu runs)", median(name), unit, values.front(),
-                    values.back(), values.size());
+      std::snprintf(text, sizeof text, "median %.1f %s (min-max %.1f-%.1f, %zu runs)", median(name), unit,
+                    values.front(), values.back(), values.size());
     }
     std::string summary = text;
     if (failures(name) > 0) summary += ", " + std::to_string(failures(name)) + " FAILED";
@@ -202,8 +202,9 @@ class Bench {
       const std::string temperature = cold ? " cold" : " warm";
       for (const char* reference : {"limit", "floor"}) {
         prepareCache(cold);
-        figures_.add(reference + temperature,
-                     1000 * timedRun({(programs_ / ("reference_" + std::string(reference))).string(), category_.string()}));
+        figures_.add(
+            reference + temperature,
+            1000 * timedRun({(programs_ / ("reference_" + std::string(reference))).string(), category_.string()}));
       }
       prepareCache(cold);
       openChangeAndSave(temperature, kDelays[static_cast<std::size_t>(number * 2 + (cold ? 1 : 0)) % 3]);
@@ -240,8 +241,8 @@ class Bench {
     const std::optional<Window> window = program.window();
     std::optional<Frame> shown;
     if (window) {
-      shown = frameWhen(x_, *window, [&](const Frame& frame) { return looksLike(frame, reference); },
-                        program.started + kPatience);
+      shown = frameWhen(
+          x_, *window, [&](const Frame& frame) { return looksLike(frame, reference); }, program.started + kPatience);
     }
     if (!shown) return figures_.fail(name + " start", window ? "not shown" : "no window");
     figures_.add(name + " start", msBetween(program.started, shown->at));
@@ -278,11 +279,11 @@ class Bench {
     }
     if (!painted) return figures_.fail("open" + temperature, window ? "not painted" : "no window");
     figures_.add("painted", msBetween(program.started, painted->at));
-    std::optional<Frame> shown = looksLike(*painted, opened) ? painted
-                                                             : frameWhen(
-                                                                   x_, *window,
-                                                                   [&](const Frame& frame) { return looksLike(frame, opened); },
-                                                                   program.started + kPatience);
+    std::optional<Frame> shown = looksLike(*painted, opened)
+                                     ? painted
+                                     : frameWhen(
+                                           x_, *window, [&](const Frame& frame) { return looksLike(frame, opened); },
+                                           program.started + kPatience);
     if (!shown) return figures_.fail("open" + temperature, "the category did not show");
     figures_.add("open" + temperature, msBetween(program.started, shown->at));
     figures_.add("memory open", static_cast<double>(peakHeldKib(std::to_string(program.pid))));
@@ -290,7 +291,8 @@ class Bench {
     // The first change: a character typed into the comment, then "Ändern".
     char delayName[32];
     std::snprintf(delayName, sizeof delayName, "change %.1f", delay);
-    std::this_thread::sleep_until(shown->at + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delay)));
+    std::this_thread::sleep_until(shown->at +
+                                  std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delay)));
     click(*window, {kKommentarField.x + kKommentarField.width - 20, kKommentarField.y, 10, kKommentarField.height});
     x_.park();
     x_.nextFrame(*window, Clock::now() + 300ms);
@@ -338,7 +340,8 @@ class Bench {
 
   // When the file was seen to get its name in the watched folder: a name given before the last frame is
   // seen at once.
-  static std::optional<Clock::time_point> namedInFolder(int watch, const std::string& name, Clock::time_point deadline) {
+  static std::optional<Clock::time_point> namedInFolder(int watch, const std::string& name,
+                                                        Clock::time_point deadline) {
     alignas(inotify_event) char events[4096];
     for (;;) {
       const ssize_t got = ::read(watch, events, sizeof events);
@@ -376,9 +379,10 @@ std::string verdict(bool met) { return met ? "met" : "MISSED"; }
 
 void Bench::report(std::size_t bytes, int objects) const {
   const Figures& f = figures_;
-  std::printf("Cold runs: the category dropped from the page cache before each (posix_fadvise after fdatasync);"
-              " at most %.1f %% of it was still cached after a drop.\n\n",
-              100 * residentAfterDrop_);
+  std::printf(
+      "Cold runs: the category dropped from the page cache before each (posix_fadvise after fdatasync);"
+      " at most %.1f %% of it was still cached after a drop.\n\n",
+      100 * residentAfterDrop_);
 
   std::printf("1. Start-up to the painted window (target: at most 1.25 x a bare Qt window with the same widgets)\n");
   std::printf("   bare window      %s\n", f.summary("bare start").c_str());
@@ -391,9 +395,10 @@ void Bench::report(std::size_t bytes, int objects) const {
   std::printf("   painted          %s: %s\n", f.summary("painted").c_str(),
               verdict(f.slowest("painted") <= 150 && f.failures("open warm") + f.failures("open cold") == 0).c_str());
 
-  std::printf("\n3. Open and show the first object, less the same program's start-up to its empty window\n"
-              "   (targets: at most 2 x the limit, one read() pass counting lines, and at most 1.0 x the floor,\n"
-              "   mmap and a memchr split into 4-byte offsets; each reference less its own start-up on an empty file)\n");
+  std::printf(
+      "\n3. Open and show the first object, less the same program's start-up to its empty window\n"
+      "   (targets: at most 2 x the limit, one read() pass counting lines, and at most 1.0 x the floor,\n"
+      "   mmap and a memchr split into 4-byte offsets; each reference less its own start-up on an empty file)\n");
   const double pinwerkStart = f.median("pinwerk start");
   for (const char* temperature : {"warm", "cold"}) {
     const std::string t = temperature;
@@ -411,9 +416,10 @@ void Bench::report(std::size_t bytes, int objects) const {
   }
 
   const double frame = objects >= 10000000 ? 50 : 16;
-  std::printf("\n4. The first change, a character typed into \"Kommentar\" and the click on \"Aendern\", from the\n"
-              "   release until \"Speichern\" shows the change (target: the slowest under %.0f ms)\n",
-              frame);
+  std::printf(
+      "\n4. The first change, a character typed into \"Kommentar\" and the click on \"Aendern\", from the\n"
+      "   release until \"Speichern\" shows the change (target: the slowest under %.0f ms)\n",
+      frame);
   for (const double delay : kDelays) {
     char name[32];
     std::snprintf(name, sizeof name, "change %.1f", delay);
@@ -422,8 +428,9 @@ void Bench::report(std::size_t bytes, int objects) const {
   }
   std::printf("   the key typed before it, until the window changed: %s\n", f.summary("key").c_str());
 
-  std::printf("\n5. Save after that change: Return in the save dialog until the file has its name and \"Speichern\"\n"
-              "   is offered no more (target: at most 1.2 x cp and sync of the same file)\n");
+  std::printf(
+      "\n5. Save after that change: Return in the save dialog until the file has its name and \"Speichern\"\n"
+      "   is offered no more (target: at most 1.2 x cp and sync of the same file)\n");
   std::printf("   cp               %s\n", f.summary("cp").c_str());
   std::printf("   cp and sync      %s\n", f.summary("cp and sync").c_str());
   std::printf("   Pinwerk          %s\n", f.summary("save").c_str());
@@ -432,8 +439,9 @@ void Bench::report(std::size_t bytes, int objects) const {
 
   const double fileKib = static_cast<double>(bytes) / 1024;
   const double held = f.median("memory open") - f.median("memory start");
-  std::printf("\n6. Memory held while opening: the program's peak once the category shows, less its peak at start-up\n"
-              "   (target: at most 1.1 x the file)\n");
+  std::printf(
+      "\n6. Memory held while opening: the program's peak once the category shows, less its peak at start-up\n"
+      "   (target: at most 1.1 x the file)\n");
   std::printf("   file %.0f KiB; Pinwerk %.0f KiB at most once shown, %.0f KiB at start-up: %.0f KiB for the open\n",
               fileKib, f.median("memory open"), f.median("memory start"), held);
   std::printf("   ratio %.2f: %s\n", held / fileKib, verdict(held <= 1.1 * fileKib).c_str());

@@ -20,12 +20,14 @@ int rememberError(Display*, XErrorEvent*) { return 0; }
 }  // namespace
 
 std::size_t differingPixels(const Frame& a, const Frame& b, std::optional<PixelRect> rect) {
-  if (a.width != b.width || a.height != b.height) return static_cast<std::size_t>(std::max(a.pixels.size(), b.pixels.size()));
+  if (a.width != b.width || a.height != b.height)
+    return static_cast<std::size_t>(std::max(a.pixels.size(), b.pixels.size()));
   const PixelRect r = rect.value_or(PixelRect{0, 0, a.width, a.height});
   std::size_t count = 0;
   for (int y = std::max(0, r.y); y < std::min(a.height, r.y + r.height); ++y) {
     for (int x = std::max(0, r.x); x < std::min(a.width, r.x + r.width); ++x) {
-      const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width) + static_cast<std::size_t>(x);
+      const std::size_t at =
+          static_cast<std::size_t>(y) * static_cast<std::size_t>(a.width) + static_cast<std::size_t>(x);
       if (((a.pixels[at] ^ b.pixels[at]) & 0xffffffu) != 0) ++count;
     }
   }
@@ -94,7 +96,8 @@ bool XSession::pump(Clock::time_point deadline) {
     if (left < 0) return false;
     pollfd connection{ConnectionNumber(display_), POLLIN, 0};
     // Whole milliseconds at most: the events wake the wait, the timeout only ends it.
-    if (::poll(&connection, 1, static_cast<int>(std::min<long long>(left + 1, 1000))) <= 0) return Clock::now() < deadline;
+    if (::poll(&connection, 1, static_cast<int>(std::min<long long>(left + 1, 1000))) <= 0)
+      return Clock::now() < deadline;
   }
   while (XPending(display_) > 0) {
     XEvent event;
