@@ -162,12 +162,6 @@ bool replacesOtherFile(const TForm1& form, const std::filesystem::path& fileName
 
 }  // namespace
 
-void TForm1::ladenBtnClick(Control&) {
-  OpenDialog.setFileName({});
-  if (!OpenDialog.execute()) return;
-  KategorieOeffnen(*this);
-}
-
 void KategorieOeffnen(TForm1& form) {
   const std::filesystem::path fileName = form.OpenDialog.fileName();
   const std::string categoryName = categoryNameOf(fileName);
@@ -183,13 +177,10 @@ void KategorieOeffnen(TForm1& form) {
   form.ObjektCB.setItemIndex(-1);
   form.ObjektCB.setText({});
   form.neuObjBtn.setEnabled(true);
-  form.Standort1GB.setVisible(true);
-  form.Standort2GB.setVisible(false);
-  form.Standort3GB.setVisible(false);
-  form.RadioButton1.setChecked(true);
+  form.notationPanels().showPanel(Notation::Decimal);
   form.Memo.lines().assign(std::move(text));
   form.KategorieEd.setText(categoryName);
-  form.ObjektCB.setText(ZeileAnzeigen(form, form.Memo.lines().line(0)));
+  form.ObjektCB.setText(ZeileAnzeigen(form.objectLineFields(), form.Memo.lines().line(0)));
   form.loeschenBtn.setEnabled(true);
   form.aendernBtn.setVisible(true);
   // The selector's entries follow the line list on their own; only the selection is left to set.
@@ -256,13 +247,4 @@ void KategorieSpeichern(TForm1& form) {
     throw Failure(fillMessage(messages::kCannotCreate, symbolName));
   }
   writeFileAtomically(fileSystemPath(symbolName), [&](const ChunkSink& sink) { sink(form.symbol.fileData()); });
-}
-
-void TForm1::speichernBtnClick(Control&) { KategorieSpeichern(*this); }
-
-void TForm1::SpeichernUnterShortcut(Control&) { KategorieSpeichern(*this); }
-
-// The window closes whatever the user answers in the save dialog; only a failing save keeps it open.
-void TForm1::FormCloseQuery(Control&, bool&) {
-  if (speichernBtn.enabled()) KategorieSpeichern(*this);
 }

@@ -3,12 +3,12 @@
 // extended type, rounded to double exactly where the notation switch rounds.
 #include "category/coordinate_texts.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 
 #include "category/number_text.h"
-#include "controls/text_field.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ std::string wholeText(double whole) {
 
 // Minutes split into whole minutes and seconds with two decimals. The minutes arrive already rounded
 // to double: taking the whole part of the extended value instead turns 13.7 into 41' 60.00".
-DmsTexts minutesSeconds(double minutes) {
+CoordinateTexts minutesSeconds(double minutes) {
   const double whole = std::trunc(minutes);
   const double seconds = static_cast<double>((static_cast<long double>(minutes) - whole) * 60);
   return {{}, wholeText(whole), writeFixed(seconds, 2)};
@@ -52,10 +52,6 @@ std::string dmsDecimalText(std::string_view degrees, std::string_view minutes, s
   return DezimalgradText((s / 60 + m) / 60 + g);
 }
 
-std::string dmsDecimalText(const TextField& degrees, const TextField& minutes, const TextField& seconds) {
-  return dmsDecimalText(degrees.text(), minutes.text(), seconds.text());
-}
-
 std::string dmDecimalText(std::string_view degrees, std::string_view minutes) {
   if (minutes.empty()) return {};
   const long double g = readNumber(degrees);
@@ -63,28 +59,71 @@ std::string dmDecimalText(std::string_view degrees, std::string_view minutes) {
   return DezimalgradText(g + m / 60);
 }
 
-std::string dmDecimalText(const TextField& degrees, const TextField& minutes) {
-  return dmDecimalText(degrees.text(), minutes.text());
-}
-
-DmsTexts dmsOfDecimal(std::string_view decimal) {
+CoordinateTexts dmsOfDecimal(std::string_view decimal) {
   const DegreesMinutes parts = splitDecimal(decimal);
-  DmsTexts texts = minutesSeconds(parts.minutes);
+  CoordinateTexts texts = minutesSeconds(parts.minutes);
   texts.degrees = writeWholeNumber(parts.degrees);
   return texts;
 }
 
-DmTexts dmOfDecimal(std::string_view decimal) {
+CoordinateTexts dmOfDecimal(std::string_view decimal) {
   const DegreesMinutes parts = splitDecimal(decimal);
-  return {writeWholeNumber(parts.degrees), writeFixed(parts.minutes, 4)};
+  return {writeWholeNumber(parts.degrees), writeFixed(parts.minutes, 4), {}};
 }
 
-std::string dmMinutesOf(std::string_view minutes, std::string_view seconds) {
-  const long double m = readNumber(minutes);
-  const long double s = readNumber(seconds);
-  return writeFixed(static_cast<double>(m + s / 60), 4);
+namespace {
+
+std::string decimalOfDecimal(const CoordinateTexts& texts) { return texts.degrees; }
+std::optional<CoordinateTexts> decimalTexts(std::string_view decimal) {
+  return CoordinateTexts{std::string(decimal), {}, {}};
 }
 
-DmsTexts dmsMinutesOf(std::string_view decimalMinutes) {
-  return minutesSeconds(static_cast<double>(readNumber(decimalMinutes)));
+std::string decimalOfDms(const CoordinateTexts& texts) {
+  return dmsDecimalText(texts.degrees, texts.minutes, texts.seconds);
+}
+std::optional<CoordinateTexts> dmsTexts(std::string_view decimal) {
+  if (decimal.empty()) return std::nullopt;
+  return dmsOfDecimal(decimal);
+}
+
+std::string decimalOfDm(const CoordinateTexts& texts) { return dmDecimalText(texts.degrees, texts.minutes); }
+std::optional<CoordinateTexts> dmTexts(std::string_view decimal) {
+  if (decimal.empty()) return std::nullopt;
+  return dmOfDecimal(decimal);
+}
+
+// Decimal minutes with four decimals from minutes and seconds (read in this order): M + S / 60
+// rounded to double; only when there are seconds.
+std::optional<CoordinateTexts> dmOfDms(const CoordinateTexts& texts) {
+  if (texts.seconds.empty()) return std::nullopt;
+  const long double m = readNumber(texts.minutes);
+  const long double s = readNumber(texts.seconds);
+  return CoordinateTexts{texts.degrees, writeFixed(static_cast<double>(m + s / 60), 4), {}};
+}
+
+// Whole minutes and seconds with two decimals from decimal minutes rounded to double; only when there
+// are decimal minutes.
+std::optional<CoordinateTexts> dmsOfDm(const CoordinateTexts& texts) {
+  if (texts.minutes.empty()) return std::nullopt;
+  CoordinateTexts converted = minutesSeconds(static_cast<double>(readNumber(texts.minutes)));
+  converted.degrees = texts.degrees;
+  return converted;
+}
+
+constexpr std::array kPairConversions{
+    PairConversion{Notation::DegreesMinutesSeconds, Notation::DegreesMinutes, dmOfDms},
+    PairConversion{Notation::DegreesMinutes, Notation::DegreesMinutesSeconds, dmsOfDm},
+};
+
+}  // namespace
+
+const NotationConversions kDecimalConversions{decimalOfDecimal, decimalTexts};
+const NotationConversions kDmsConversions{decimalOfDms, dmsTexts};
+const NotationConversions kDmConversions{decimalOfDm, dmTexts};
+
+const PairConversion* pairConversion(Notation from, Notation to) {
+  for (const PairConversion& pair : kPairConversions) {
+    if (pair.from == from && pair.to == to) return &pair;
+  }
+  return nullptr;
 }

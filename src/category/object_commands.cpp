@@ -48,10 +48,7 @@ void TForm1::neuObjBtnClick(Control&) {
   laengeCB.setItemIndex(0);
   breite1CB.setItemIndex(0);
   breiteCB.setItemIndex(0);
-  Standort1GB.setVisible(true);
-  Standort2GB.setVisible(false);
-  Standort3GB.setVisible(false);
-  RadioButton1.setChecked(true);
+  notationPanels().showPanel(Notation::Decimal);
   ObjektCB.setItemIndex(0);
   aendernBtn.setVisible(false);
   einfuegenBtn.setVisible(true);
@@ -63,7 +60,7 @@ void TForm1::neuObjBtnClick(Control&) {
 
 void TForm1::einfuegenBtnClick(Control&) {
   // A failure here ends the command before anything but the fields' ";" has changed.
-  std::string line = ZeileBilden(*this);
+  std::string line = ZeileBilden(objectLineFields());
   // The new last entry comes with the line: its name is the selector's text, which composing made comma-free.
   Memo.lines().append(std::move(line));
   // Only the text goes back to the marker; after a typed name no entry stays selected.
@@ -77,7 +74,7 @@ void TForm1::einfuegenBtnClick(Control&) {
 }
 
 void TForm1::aendernBtnClick(Control&) {
-  std::string line = ZeileBilden(*this);
+  std::string line = ZeileBilden(objectLineFields());
   if (const int k = selectedLine(*this); k >= 0) {
     Memo.lines().replace(k, std::move(line));
   }
@@ -91,7 +88,7 @@ void TForm1::loeschenBtnClick(Control&) {
   }
   speichernBtn.setEnabled(true);
   // The first object is shown and selected afterwards, wherever the deleted one stood.
-  ZeileAnzeigen(*this, Memo.lines().line(0));
+  ZeileAnzeigen(objectLineFields(), Memo.lines().line(0));
   loeschenBtn.setEnabled(true);
   ObjektlisteAufbauen(*this);
   // With no line left there is no entry 1: nothing is selected and the text stays empty.
@@ -113,5 +110,5 @@ void TForm1::ObjektCBChange(Control&) {
   einfuegenBtn.setVisible(line.empty());
   aendernBtn.setVisible(!line.empty());
   // The selector keeps the text the user picked or typed; the name handed back is not needed.
-  ZeileAnzeigen(*this, line);
+  ZeileAnzeigen(objectLineFields(), line);
 }

@@ -4,13 +4,10 @@
 
 #include <algorithm>
 
-#include "category/coordinate_texts.h"
-#include "shell/form1.h"
+#include "controls/combo_box.h"
+#include "controls/text_field.h"
 
 namespace {
-
-constexpr std::string_view kWest = "W";
-constexpr std::string_view kSouth = "S";
 
 // The comma is the separator, so a comma inside a field would shift every later field when the line
 // is read back; every field whose text goes into the line unread gets ";" in its place, and the user
@@ -40,16 +37,16 @@ std::string_view takeField(std::string_view& rest) {
 }
 
 // The line holds a coordinate signed; the window holds it unsigned beside its hemisphere selector.
-void showCoordinate(std::string_view field, ComboBox& hemisphere, std::string_view negative, std::string_view positive,
-                    TextField& value) {
+void showCoordinate(std::string_view field, const CoordinateFields& coordinate) {
   // We only ever write "-" in front, so any "-" means the far hemisphere, and the first character is the sign.
-  if (field.find('-') != std::string_view::npos) {
-    hemisphere.setText(std::string(negative));
-    field.remove_prefix(1);
-  } else {
-    hemisphere.setText(std::string(positive));
-  }
-  value.setText(std::string(field));
+  const bool far = field.find('-') != std::string_view::npos;
+  setFar(*coordinate.hemisphere, far);
+  if (far) field.remove_prefix(1);
+  coordinate.degrees->setText(std::string(field));
+}
+
+std::string signedDecimalText(const NotationPanel& panel, const CoordinateFields& coordinate) {
+  return signedText(isFar(*coordinate.hemisphere), panel.conversions.toDecimal(textsOf(coordinate)));
 }
 
 }  // namespace
@@ -68,60 +65,51 @@ std::array<std::string_view, 8> lineFields(std::string_view line) {
   return fields;
 }
 
-std::string ZeileBilden(TForm1& form) {
-  cleanCommas(form.ObjektCB);
-  cleanCommas(form.KommentarEd);
-  cleanCommas(form.StrasseEd);
-  cleanCommas(form.PLZEd);
-  cleanCommas(form.OrtEd);
-  cleanCommas(form.NrEd);
+std::string ZeileBilden(const ObjectLineFields& fields) {
+  cleanCommas(fields.name);
+  cleanCommas(fields.comment);
+  cleanCommas(fields.street);
+  cleanCommas(fields.postcode);
+  cleanCommas(fields.town);
+  cleanCommas(fields.number);
 
-  std::string longitude;
-  std::string latitude;
-  if (form.Standort1GB.visible()) {
+  const NotationPanel& shown = fields.panels.showingPanel();
+  if (shown.notation == Notation::Decimal) {
     // Typed texts go into the line as they stand; they are never read as numbers here. A pasted text
     // may hold a comma all the same ("8,80717"), which would split the field.
-    cleanCommas(form.LGEd);
-    cleanCommas(form.BGEd);
-    longitude = signedText(form.laengeCB.text() == kWest, form.LGEd.text());
-    latitude = signedText(form.breiteCB.text() == kSouth, form.BGEd.text());
-  } else if (form.Standort2GB.visible()) {
-    longitude = signedText(form.laenge1CB.text() == kWest, dmsDecimalText(form.lgGrdEd, form.lgMinEd, form.lgSecEd));
-    latitude = signedText(form.breite1CB.text() == kSouth, dmsDecimalText(form.brGrdEd, form.brminEd, form.brSecEd));
-  } else {
-    longitude = signedText(form.laenge2CB.text() == kWest, dmDecimalText(form.lg1GrdEd, form.lg1MinEd));
-    latitude = signedText(form.breite2CB.text() == kSouth, dmDecimalText(form.br1GrdEd, form.br1MinEd));
+    cleanCommas(*shown.longitude.degrees);
+    cleanCommas(*shown.latitude.degrees);
   }
+  const std::string longitude = signedDecimalText(shown, shown.longitude);
+  const std::string latitude = signedDecimalText(shown, shown.latitude);
 
-  const std::string_view fields[] = {
-      form.ObjektCB.text(), form.KommentarEd.text(), longitude,       latitude, form.PLZEd.text(),
-      form.OrtEd.text(),    form.StrasseEd.text(),   form.NrEd.text()};
-  std::size_t size = std::size(fields) - 1;
-  for (const std::string_view field : fields) size += field.size();
+  const std::string_view texts[] = {
+      fields.name.text(), fields.comment.text(), longitude,           latitude, fields.postcode.text(),
+      fields.town.text(), fields.street.text(),  fields.number.text()};
+  std::size_t size = std::size(texts) - 1;
+  for (const std::string_view text : texts) size += text.size();
   std::string line;
   line.reserve(size);
-  line += fields[0];
-  for (std::size_t i = 1; i < std::size(fields); ++i) {
+  line += texts[0];
+  for (std::size_t i = 1; i < std::size(texts); ++i) {
     line += ',';
-    line += fields[i];
+    line += texts[i];
   }
   return line;
 }
 
-std::string ZeileAnzeigen(TForm1& form, std::string_view line) {
-  form.Standort1GB.setVisible(true);
-  form.Standort2GB.setVisible(false);
-  form.Standort3GB.setVisible(false);
-  form.RadioButton1.setChecked(true);
+std::string ZeileAnzeigen(const ObjectLineFields& fields, std::string_view line) {
+  fields.panels.showPanel(Notation::Decimal);
+  const NotationPanel& decimal = fields.panels.row(Notation::Decimal);
 
   const auto [name, comment, longitude, latitude, postcode, town, street, number] = lineFields(line);
 
-  form.KommentarEd.setText(std::string(comment));
-  showCoordinate(longitude, form.laengeCB, "W", "O", form.LGEd);
-  showCoordinate(latitude, form.breiteCB, "S", "N", form.BGEd);
-  form.PLZEd.setText(std::string(postcode));
-  form.OrtEd.setText(std::string(town));
-  form.StrasseEd.setText(std::string(street));
-  form.NrEd.setText(std::string(number));
+  fields.comment.setText(std::string(comment));
+  showCoordinate(longitude, decimal.longitude);
+  showCoordinate(latitude, decimal.latitude);
+  fields.postcode.setText(std::string(postcode));
+  fields.town.setText(std::string(town));
+  fields.street.setText(std::string(street));
+  fields.number.setText(std::string(number));
   return std::string(name);
 }

@@ -6,7 +6,21 @@
 #include <string>
 #include <string_view>
 
-class TForm1;
+#include "category/notation_panels.h"
+
+class ComboBox;
+class TextField;
+
+// The window's fields an object line is composed from and shown in.
+struct ObjectLineFields {
+  ComboBox& name;
+  TextField& comment;
+  NotationPanels panels;
+  TextField& postcode;
+  TextField& town;
+  TextField& street;
+  TextField& number;
+};
 
 // A line's name: its text before the first comma (the empty text for a line without one).
 std::string_view lineName(std::string_view line);
@@ -16,7 +30,7 @@ std::string_view lineName(std::string_view line);
 std::array<std::string_view, 8> lineFields(std::string_view line);
 
 // Composes the object line from the window's fields, taking the coordinates from the showing panel.
-std::string ZeileBilden(TForm1& form);
+std::string ZeileBilden(const ObjectLineFields& fields);
 
 // Shows a line in the window's fields (decimal panel) and gives back its name.
-std::string ZeileAnzeigen(TForm1& form, std::string_view line);
+std::string ZeileAnzeigen(const ObjectLineFields& fields, std::string_view line);

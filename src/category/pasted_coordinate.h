@@ -6,8 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "category/notation.h"
+
 enum class Axis { Latitude, Longitude };
-enum class Notation { Decimal, DegreesMinutes, DegreesMinutesSeconds };
 // What a field pasted into holds of its coordinate.
 enum class FieldPart { Degrees, MinutesOrSeconds };
 

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "controls/progress.h"
 
 class FileDialog;
 struct ChosenFile;
@@ -32,4 +35,11 @@ class PlatformServices {
   // Nothing when the clipboard holds text that Windows-1252 cannot hold: such a paste is refused whole.
   virtual std::optional<std::string> clipboardText() = 0;
   virtual void setClipboardText(const std::string& text) = 0;
+
+  // Runs work that may take long (reading or writing a large file): false when the user cancelled it
+  // (the work ended at a call of Progress::advance), true when it ran to its end. Whatever else it
+  // throws comes out here. A window runs it beside its event loop and, once it takes longer than a
+  // moment, shows `text` with the progress and a button to cancel, taking no other input meanwhile;
+  // so `work` must not touch the window's model except to read it. Without a window it simply runs.
+  virtual bool runWithProgress(const std::string& text, const std::function<void(Progress&)>& work);
 };

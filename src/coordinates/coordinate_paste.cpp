@@ -1,115 +1,70 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Pasting a position or a coordinate into a field of the showing coordinate panel.
-#include <string>
+// Pasting a position or a coordinate into a field of a coordinate panel.
+#include "coordinates/coordinate_paste.h"
 
-#include "category/coordinate_texts.h"
+#include <optional>
+
+#include "category/notation_panels.h"
 #include "category/number_text.h"
 #include "category/pasted_coordinate.h"
-#include "shell/form1.h"
 
 namespace {
 
-// The fields of one axis in one panel; those the notation lacks are null.
-struct AxisFields {
-  TextField* degrees;
-  TextField* minutes;
-  TextField* seconds;
-  ComboBox& hemisphere;
-  const char* nearText;
-  const char* farText;
+// Where a field stands in the table of notations.
+struct FieldPlace {
+  const NotationPanel* panel;
+  Axis axis;
+  FieldPart part;
 };
 
-struct PanelFields {
-  Notation notation;
-  AxisFields latitude;
-  AxisFields longitude;
-};
-
-PanelFields panelOf(TForm1& f, const Control& field) {
-  if (field.parent() == &f.Standort2GB) {
-    return {Notation::DegreesMinutesSeconds,
-            {&f.brGrdEd, &f.brminEd, &f.brSecEd, f.breite1CB, "N", "S"},
-            {&f.lgGrdEd, &f.lgMinEd, &f.lgSecEd, f.laenge1CB, "O", "W"}};
+std::optional<FieldPlace> placeOf(const NotationPanels& panels, const TextField& field) {
+  for (const NotationPanel& panel : panels.rows()) {
+    for (const auto& [axis, fields] : {std::pair{Axis::Longitude, panel.longitude}, {Axis::Latitude, panel.latitude}}) {
+      if (&field == fields.degrees) return FieldPlace{&panel, axis, FieldPart::Degrees};
+      if (&field == fields.minutes || &field == fields.seconds) {
+        return FieldPlace{&panel, axis, FieldPart::MinutesOrSeconds};
+      }
+    }
   }
-  if (field.parent() == &f.Standort3GB) {
-    return {Notation::DegreesMinutes,
-            {&f.br1GrdEd, &f.br1MinEd, nullptr, f.breite2CB, "N", "S"},
-            {&f.lg1GrdEd, &f.lg1MinEd, nullptr, f.laenge2CB, "O", "W"}};
-  }
-  return {Notation::Decimal,
-          {&f.BGEd, nullptr, nullptr, f.breiteCB, "N", "S"},
-          {&f.LGEd, nullptr, nullptr, f.laengeCB, "O", "W"}};
+  return std::nullopt;
 }
 
 // The value in the panel's notation, converted as switching the notation converts it.
-DmsTexts textsFor(Notation target, const PastedValue& value) {
-  if (value.notation == target) return {value.degrees, value.minutes, value.seconds};
-  switch (target) {
-    case Notation::Decimal:
-      return {value.notation == Notation::DegreesMinutesSeconds
-                  ? dmsDecimalText(value.degrees, value.minutes, value.seconds)
-                  : dmDecimalText(value.degrees, value.minutes),
-              {},
-              {}};
-    case Notation::DegreesMinutesSeconds: {
-      if (value.notation == Notation::Decimal) return dmsOfDecimal(value.degrees);
-      DmsTexts texts = dmsMinutesOf(value.minutes);
-      texts.degrees = value.degrees;
-      return texts;
-    }
-    case Notation::DegreesMinutes:
-      if (value.notation == Notation::Decimal) {
-        DmTexts texts = dmOfDecimal(value.degrees);
-        return {texts.degrees, texts.minutes, {}};
-      }
-      return {value.degrees, dmMinutesOf(value.minutes, value.seconds), {}};
-  }
-  return {};
+std::optional<CoordinateTexts> textsFor(const NotationPanels& panels, const NotationPanel& target,
+                                        const PastedValue& value) {
+  CoordinateTexts texts{value.degrees, value.minutes, value.seconds};
+  if (value.notation == target.notation) return texts;
+  if (const PairConversion* pair = pairConversion(value.notation, target.notation)) return pair->convert(texts);
+  return target.conversions.fromDecimal(panels.row(value.notation).conversions.toDecimal(texts));
 }
 
-void fill(const AxisFields& fields, Notation notation, const PastedValue& value) {
-  DmsTexts texts = textsFor(notation, value);
-  fields.degrees->setText(std::move(texts.degrees));
-  if (fields.minutes != nullptr) fields.minutes->setText(std::move(texts.minutes));
-  if (fields.seconds != nullptr) fields.seconds->setText(std::move(texts.seconds));
-  if (value.far) fields.hemisphere.setText(*value.far ? fields.farText : fields.nearText);
-}
-
-bool isLongitudeField(const TForm1& f, const TextField& field) {
-  for (const TextField* longitude : {&f.LGEd, &f.lgGrdEd, &f.lgMinEd, &f.lgSecEd, &f.lg1GrdEd, &f.lg1MinEd}) {
-    if (&field == longitude) return true;
-  }
-  return false;
-}
-
-FieldPart partOf(const TForm1& f, const TextField& field) {
-  for (const TextField* degrees : {&f.LGEd, &f.BGEd, &f.lgGrdEd, &f.brGrdEd, &f.lg1GrdEd, &f.br1GrdEd}) {
-    if (&field == degrees) return FieldPart::Degrees;
-  }
-  return FieldPart::MinutesOrSeconds;
+void fill(const NotationPanels& panels, const NotationPanel& panel, const CoordinateFields& fields,
+          const PastedValue& value) {
+  if (auto texts = textsFor(panels, panel, value)) setTexts(fields, std::move(*texts));
+  if (value.far) setFar(*fields.hemisphere, *value.far);
 }
 
 // The largest value of a decimal-panel field; nothing for the fields of the other panels, whose
 // minutes and seconds are no coordinate of their own.
-std::optional<long double> degreeFieldLimit(const TForm1& f, const TextField& field) {
-  if (&field == &f.LGEd) return 180;
-  if (&field == &f.BGEd) return 90;
-  return std::nullopt;
+std::optional<long double> degreeFieldLimit(const FieldPlace& place) {
+  if (place.panel->notation != Notation::Decimal) return std::nullopt;
+  return place.axis == Axis::Longitude ? 180 : 90;
 }
 
 }  // namespace
 
-void TForm1::KoordinatenfeldPaste(TextField& Sender, std::string& Text, bool& Handled) {
-  const Axis axis = isLongitudeField(*this, Sender) ? Axis::Longitude : Axis::Latitude;
-  if (const auto coordinates = readPastedCoordinates(Text, axis, partOf(*this, Sender))) {
-    const PanelFields panel = panelOf(*this, Sender);
-    if (coordinates->latitude) fill(panel.latitude, panel.notation, *coordinates->latitude);
-    if (coordinates->longitude) fill(panel.longitude, panel.notation, *coordinates->longitude);
-    Handled = true;
+void pasteIntoCoordinateField(const NotationPanels& panels, const TextField& field, std::string& text, bool& handled) {
+  const std::optional<FieldPlace> place = placeOf(panels, field);
+  if (!place) return;
+  if (const auto coordinates = readPastedCoordinates(text, place->axis, place->part)) {
+    const NotationPanel& panel = *place->panel;
+    if (coordinates->latitude) fill(panels, panel, panel.latitude, *coordinates->latitude);
+    if (coordinates->longitude) fill(panels, panel, panel.longitude, *coordinates->longitude);
+    handled = true;
     return;
   }
   // A number of degrees with a decimal comma is pasted with a point.
-  const auto limit = degreeFieldLimit(*this, Sender);
-  const auto number = withDecimalPoint(Text);
-  if (limit && number && *readPlainDecimal(*number) <= *limit) Text = *number;
+  const auto limit = degreeFieldLimit(*place);
+  const auto number = withDecimalPoint(text);
+  if (limit && number && *readPlainDecimal(*number) <= *limit) text = *number;
 }

@@ -1,33 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The coordinate fields' keystroke filters and range clamps: one routine, one table row per field.
+// The coordinate fields' keystroke filters and range clamps: one routine for every field, told its rule.
+#include "coordinates/keystroke_filters.h"
+
 #include <array>
-#include <string_view>
+#include <string>
 
 #include "controls/keys.h"
-#include "shell/form1.h"
+#include "controls/text_field.h"
 
 namespace {
 
 using keys::kBackspace;
 using keys::kTab;
 constexpr char kNoKey = keys::kNone;
-
-struct KeyRule {
-  TextField TForm1::*field;
-  // Accepts "." and at most one of it in the text.
-  bool decimalMark;
-  // The largest text the field keeps once the next key arrives; empty where there is no bound.
-  std::string_view bound;
-};
-
-constexpr std::array kRules{
-    KeyRule{&TForm1::LGEd, true, ""},         KeyRule{&TForm1::BGEd, true, ""},
-    KeyRule{&TForm1::lgGrdEd, false, ""},     KeyRule{&TForm1::lgMinEd, false, "59"},
-    KeyRule{&TForm1::lgSecEd, true, "59.99"}, KeyRule{&TForm1::brGrdEd, false, ""},
-    KeyRule{&TForm1::brminEd, false, "59"},   KeyRule{&TForm1::brSecEd, true, "59.99"},
-    KeyRule{&TForm1::lg1GrdEd, false, ""},    KeyRule{&TForm1::lg1MinEd, true, "59.9999"},
-    KeyRule{&TForm1::br1GrdEd, false, ""},    KeyRule{&TForm1::br1MinEd, true, "59.9999"},
-};
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -69,37 +54,19 @@ int compareDecimal(std::string_view a, std::string_view b) {
   return 0;
 }
 
-// Sees the text from before the keystroke; the clamp runs even for a key the filter dropped, so any
-// key pressed in a field holding too large a value brings it back to the bound.
-void coordinateKeyPress(TForm1& form, TextField TForm1::*field, char& key) {
-  const KeyRule* rule = nullptr;
-  for (const KeyRule& candidate : kRules) {
-    if (candidate.field == field) rule = &candidate;
-  }
-  TextField& edit = form.*field;
-  const std::string& before = edit.text();
-
-  const bool accepted = key == kBackspace || key == kTab || isDigit(key) || (rule->decimalMark && key == '.');
-  if (!accepted) key = kNoKey;
-
-  if (rule->decimalMark && key == '.' && before.find('.') != std::string::npos) key = kNoKey;
-
-  if (!rule->bound.empty() && isDecimalText(before) && compareDecimal(before, rule->bound) > 0) {
-    edit.setText(std::string(rule->bound));
-  }
-}
-
 }  // namespace
 
-void TForm1::LGEdKeyPress(Control&, char& Key) { coordinateKeyPress(*this, &TForm1::LGEd, Key); }
-void TForm1::BGEdKeyPress(Control&, char& Key) { coordinateKeyPress(*this, &TForm1::BGEd, Key); }
-void TForm1::lgGrdEdKeyPress(Control&, char& Key) { coordinateKeyPress(*this, &TForm1::lgGrdEd, Key); }
-void TForm1::lgMinEdKeyPress(Control&, char& Key) { coordinateKeyPress(*this, &TForm1::lgMinEd, Key); }
-void TForm1::lgSecEdKeyPress(Control&, char& Key) { coordinateKeyPress(*this, &TForm1::lgSecEd, Key); }
-void TForm1::brGrdEdKeyPress(Control&, char& Key) { coordinateKeyPress(*this, &TForm1::brGrdEd, Key); }
-void TForm1::brminEdKeyPress(Control&, char& Key) { coordinateKeyPress(*this, &TForm1::brminEd, Key); }
-void TForm1::brSecEdKeyPress(Control&, char& Key) { coordinateKeyPress(*this, &TForm1::brSecEd, Key); }
-void TForm1::lg1GrdEdKeyPress(Control&, char& Key) { coordinateKeyPress(*this, &TForm1::lg1GrdEd, Key); }
-void TForm1::lg1MinEdKeyPress(Control&, char& Key) { coordinateKeyPress(*this, &TForm1::lg1MinEd, Key); }
-void TForm1::br1GrdEdKeyPress(Control&, char& Key) { coordinateKeyPress(*this, &TForm1::br1GrdEd, Key); }
-void TForm1::br1MinEdKeyPress(Control&, char& Key) { coordinateKeyPress(*this, &TForm1::br1MinEd, Key); }
+// The clamp runs even for a key the filter dropped, so any key pressed in a field holding too large a
+// value brings it back to the bound.
+void coordinateKeyPress(TextField& field, const KeyRule& rule, char& key) {
+  const std::string& before = field.text();
+
+  const bool accepted = key == kBackspace || key == kTab || isDigit(key) || (rule.decimalMark && key == '.');
+  if (!accepted) key = kNoKey;
+
+  if (rule.decimalMark && key == '.' && before.find('.') != std::string::npos) key = kNoKey;
+
+  if (!rule.bound.empty() && isDecimalText(before) && compareDecimal(before, rule.bound) > 0) {
+    field.setText(std::string(rule.bound));
+  }
+}

@@ -10,6 +10,7 @@
 
 #include "controls/file_dialog.h"
 #include "qt/file_dialogs.h"
+#include "qt/long_work.h"
 #include "qt/qt_text.h"
 
 std::optional<ChosenFile> QtPlatform::runFileDialog(const FileDialog& dialog) {
@@ -47,3 +48,7 @@ void QtPlatform::openWebAddress(const std::string& address) {
 std::optional<std::string> QtPlatform::clipboardText() { return fromQString(QGuiApplication::clipboard()->text()); }
 
 void QtPlatform::setClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(toQString(text)); }
+
+bool QtPlatform::runWithProgress(const std::string& text, const std::function<void(Progress&)>& work) {
+  return runBesideEventLoop(owner_, text, work);
+}

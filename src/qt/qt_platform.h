@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The platform's services on Qt: file dialogs, the failure message box, the browser and the clipboard.
+// The platform's services on Qt: file dialogs, the failure message box, the browser, the clipboard and long work.
 #pragma once
 
 #include "controls/file_dialog.h"
@@ -19,6 +19,7 @@ class QtPlatform : public PlatformServices {
   void openWebAddress(const std::string& address) override;
   std::optional<std::string> clipboardText() override;
   void setClipboardText(const std::string& text) override;
+  bool runWithProgress(const std::string& text, const std::function<void(Progress&)>& work) override;
 
  private:
   QWidget* owner_ = nullptr;

@@ -13,6 +13,8 @@
 #include "controls/popup_menu.h"
 #include "controls/text_field.h"
 
+class NotationPanels;
+struct ObjectLineFields;
 class THilfeForm;
 
 class TForm1 : public Form {
@@ -131,6 +133,10 @@ class TForm1 : public Form {
   RecoveryJournal journal;
   // What the journal keeps besides the lines, as the window holds it now.
   JournalState journalState() const;
+  // The coordinate panels, one row for each notation.
+  NotationPanels notationPanels();
+  // The fields an object line is composed from and shown in.
+  ObjectLineFields objectLineFields();
 
   // Handlers.
   void FormCloseQuery(Control& Sender, bool& CanClose);

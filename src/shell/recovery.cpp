@@ -72,12 +72,9 @@ void showRecovered(TForm1& form, RecoveredState state) {
   form.ObjektCB.setItemIndex(-1);
   form.ObjektCB.setText({});
   form.neuObjBtn.setEnabled(true);
-  form.Standort1GB.setVisible(true);
-  form.Standort2GB.setVisible(false);
-  form.Standort3GB.setVisible(false);
-  form.RadioButton1.setChecked(true);
+  form.notationPanels().showPanel(Notation::Decimal);
   form.KategorieEd.setText(state.name);
-  form.ObjektCB.setText(ZeileAnzeigen(form, form.Memo.lines().line(0)));
+  form.ObjektCB.setText(ZeileAnzeigen(form.objectLineFields(), form.Memo.lines().line(0)));
   form.loeschenBtn.setEnabled(true);
   form.aendernBtn.setVisible(true);
   if (form.Memo.lines().count() > 0) form.ObjektCB.setItemIndex(1);

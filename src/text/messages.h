@@ -15,6 +15,10 @@ inline constexpr Literal kNameOutsideWindows1252{
 inline constexpr Literal kReadError{"Stream-Lesefehler"};
 inline constexpr Literal kWriteError{"Stream-Schreibfehler"};
 inline constexpr Literal kTextTooLarge{"Text überschreitet Memo-Kapazität"};
+// Shown with the progress of long work, and its button.
+inline constexpr Literal kOpeningFile{"Datei %s wird geöffnet …"};
+inline constexpr Literal kSavingFile{"Datei %s wird gespeichert …"};
+inline constexpr Literal kCancelWork{"Abbrechen"};
 inline constexpr Literal kNotANumber{"'%s' ist kein gültiger Gleitkommawert"};
 inline constexpr Literal kNotAWholeNumber{"'%s' ist kein gültiger Integerwert"};
 inline constexpr Literal kInvalidBitmap{"Bitmap ist ungültig"};

@@ -392,7 +392,7 @@ TEST(MapLink, TheMenuOpensTheMapAtThePositionOfAnyPanel) {
     for (const auto& [name, text] : c.fields) {
       Control* control = window.form.findControl(name);
       if (auto* field = dynamic_cast<TextField*>(control)) field->setText(text);
-      if (auto* selector = dynamic_cast<ComboBox*>(control)) selector->setText(text);
+      if (auto* selector = dynamic_cast<ComboBox*>(control)) chooseHemisphere(*selector, text);
     }
     window.form.KoordinatenPopup.popUp();
     const bool offered = *c.address != '\0';

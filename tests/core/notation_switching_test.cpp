@@ -35,7 +35,7 @@ struct Window : TestWindow {
   void setText(const std::string& name, const std::string& value) {
     Control* control = form.findControl(name);
     if (auto* field = dynamic_cast<TextField*>(control)) return field->setText(value);
-    if (auto* selector = dynamic_cast<ComboBox*>(control)) return selector->setText(value);
+    if (auto* selector = dynamic_cast<ComboBox*>(control)) return chooseHemisphere(*selector, value);
     ADD_FAILURE() << "no field " << name;
   }
 

@@ -24,7 +24,7 @@ class ObjectLineTest : public ::testing::Test, protected TestWindow {
   // The invalid-number failure that composing raises, or the empty text when it composed a line.
   std::string failureOfComposing() {
     try {
-      ZeileBilden(form);
+      ZeileBilden(form.objectLineFields());
     } catch (const Failure& failure) {
       return failure.message();
     }
@@ -60,7 +60,7 @@ TEST_F(ObjectLineTest, LinesAreSplitIntoTheFieldsAndComposedAgain) {
   };
   for (const ShownLine& c : cases) {
     SCOPED_TRACE(c.line);
-    EXPECT_EQ(ZeileAnzeigen(form, c.line), c.name);
+    EXPECT_EQ(ZeileAnzeigen(form.objectLineFields(), c.line), c.name);
     EXPECT_EQ(form.KommentarEd.text(), c.comment);
     EXPECT_EQ(form.LGEd.text(), c.longitude);
     EXPECT_EQ(form.laengeCB.text(), c.east);
@@ -71,7 +71,7 @@ TEST_F(ObjectLineTest, LinesAreSplitIntoTheFieldsAndComposedAgain) {
     EXPECT_EQ(form.StrasseEd.text(), c.street);
     EXPECT_EQ(form.NrEd.text(), c.number);
     form.ObjektCB.setText(c.name);
-    EXPECT_EQ(ZeileBilden(form), c.composed);
+    EXPECT_EQ(ZeileBilden(form.objectLineFields()), c.composed);
   }
 }
 
@@ -82,7 +82,7 @@ TEST_F(ObjectLineTest, ShowingALineMakesTheDecimalPanelShowAndLeavesSelectorAndO
   form.lgGrdEd.setText("13");
   form.lg1MinEd.setText("30.5");
 
-  EXPECT_EQ(ZeileAnzeigen(form, "Turm,,1,2,,,,"), "Turm");
+  EXPECT_EQ(ZeileAnzeigen(form.objectLineFields(), "Turm,,1,2,,,,"), "Turm");
 
   EXPECT_TRUE(form.Standort1GB.visible());
   EXPECT_FALSE(form.Standort2GB.visible());
@@ -95,7 +95,7 @@ TEST_F(ObjectLineTest, ShowingALineMakesTheDecimalPanelShowAndLeavesSelectorAndO
 
 TEST_F(ObjectLineTest, ALineOfManyThousandCharactersIsShownWhole) {
   const std::string comment(6000, 'x');
-  ZeileAnzeigen(form, "Lang," + comment + ",1,2,,,,9");
+  ZeileAnzeigen(form.objectLineFields(), "Lang," + comment + ",1,2,,,,9");
   EXPECT_EQ(form.KommentarEd.text(), comment);
   EXPECT_EQ(form.NrEd.text(), "9");
 }
@@ -121,10 +121,10 @@ TEST_F(ObjectLineTest, DecimalPanelTextsGoIntoTheLineAsTypedBehindTheirSign) {
   for (const DecimalCase& c : cases) {
     SCOPED_TRACE(c.expected);
     form.LGEd.setText(c.longitude);
-    form.laengeCB.setText(c.east);
+    chooseHemisphere(form.laengeCB, c.east);
     form.BGEd.setText(c.latitude);
-    form.breiteCB.setText(c.north);
-    EXPECT_EQ(ZeileBilden(form), c.expected);
+    chooseHemisphere(form.breiteCB, c.north);
+    EXPECT_EQ(ZeileBilden(form.objectLineFields()), c.expected);
   }
 }
 
@@ -138,7 +138,8 @@ TEST_F(ObjectLineTest, CommasInEveryFreeTextFieldBecomeSemicolonsInTheLineAndInT
   form.StrasseEd.setText("Hauptstr., Hof");
   form.NrEd.setText("1,a");
 
-  EXPECT_EQ(ZeileBilden(form), "Turm; alt,Eingang; Nordseite,13;5,52;5,1;2,Berlin; Mitte,Hauptstr.; Hof,1;a");
+  EXPECT_EQ(ZeileBilden(form.objectLineFields()),
+            "Turm; alt,Eingang; Nordseite,13;5,52;5,1;2,Berlin; Mitte,Hauptstr.; Hof,1;a");
   EXPECT_EQ(form.ObjektCB.text(), "Turm; alt");
   EXPECT_EQ(form.LGEd.text(), "13;5");
   EXPECT_EQ(form.BGEd.text(), "52;5");
@@ -154,7 +155,7 @@ TEST_F(ObjectLineTest, AFieldWithoutCommasIsNotWrittenAgain) {
   form.KommentarEd.OnChange = [&] { ++changes; };
   form.KommentarEd.setText("Eingang Nordseite");
   changes = 0;
-  ZeileBilden(form);
+  ZeileBilden(form.objectLineFields());
   EXPECT_EQ(changes, 0);
 }
 
@@ -182,12 +183,12 @@ TEST_F(ObjectLineTest, DmsPanelGivesTheDecimalDegreeTextCutAfterFiveDecimals) {
     form.lgGrdEd.setText(c.degrees);
     form.lgMinEd.setText(c.minutes);
     form.lgSecEd.setText(c.seconds);
-    form.laenge1CB.setText(c.hemisphere);
+    chooseHemisphere(form.laenge1CB, c.hemisphere);
     form.brGrdEd.setText(c.degrees);
     form.brminEd.setText(c.minutes);
     form.brSecEd.setText(c.seconds);
-    form.breite1CB.setText(c.hemisphere == "W" ? "S" : "N");
-    EXPECT_EQ(ZeileBilden(form), "Turm,," + c.expected + "," + c.expected + ",,,,");
+    chooseHemisphere(form.breite1CB, c.hemisphere == "W" ? "S" : "N");
+    EXPECT_EQ(ZeileBilden(form.objectLineFields()), "Turm,," + c.expected + "," + c.expected + ",,,,");
   }
 }
 
@@ -200,7 +201,7 @@ TEST_F(ObjectLineTest, TheRoadOfOneObjectInDms) {
   form.brGrdEd.setText("52");
   form.brminEd.setText("31");
   form.brSecEd.setText("12.5");
-  EXPECT_EQ(ZeileBilden(form), "Turm,,13.40833,52.52013,,,,");
+  EXPECT_EQ(ZeileBilden(form.objectLineFields()), "Turm,,13.40833,52.52013,,,,");
 }
 
 struct DmCase {
@@ -221,11 +222,11 @@ TEST_F(ObjectLineTest, DmPanelGivesTheDecimalDegreeText) {
     SCOPED_TRACE(c.degrees + " " + c.minutes + " " + c.hemisphere);
     form.lg1GrdEd.setText(c.degrees);
     form.lg1MinEd.setText(c.minutes);
-    form.laenge2CB.setText(c.hemisphere);
+    chooseHemisphere(form.laenge2CB, c.hemisphere);
     form.br1GrdEd.setText(c.degrees);
     form.br1MinEd.setText(c.minutes);
-    form.breite2CB.setText(c.hemisphere == "W" ? "S" : "N");
-    EXPECT_EQ(ZeileBilden(form), "Turm,," + c.expected + "," + c.expected + ",,,,");
+    chooseHemisphere(form.breite2CB, c.hemisphere == "W" ? "S" : "N");
+    EXPECT_EQ(ZeileBilden(form.objectLineFields()), "Turm,," + c.expected + "," + c.expected + ",,,,");
   }
 }
 
@@ -242,14 +243,14 @@ TEST_F(ObjectLineTest, PanelsAreTestedDecimalFirstThenDmsThenDm) {
   form.Standort1GB.setVisible(true);
   form.Standort2GB.setVisible(true);
   form.Standort3GB.setVisible(true);
-  EXPECT_EQ(ZeileBilden(form), "P,,1,1,,,,");
+  EXPECT_EQ(ZeileBilden(form.objectLineFields()), "P,,1,1,,,,");
   form.Standort1GB.setVisible(false);
-  EXPECT_EQ(ZeileBilden(form), "P,,2,,,,,");
+  EXPECT_EQ(ZeileBilden(form.objectLineFields()), "P,,2,,,,,");
   form.Standort2GB.setVisible(false);
-  EXPECT_EQ(ZeileBilden(form), "P,,3,,,,,");
+  EXPECT_EQ(ZeileBilden(form.objectLineFields()), "P,,3,,,,,");
   // With no panel showing the last one tested, DM, gives the coordinates.
   form.Standort3GB.setVisible(false);
-  EXPECT_EQ(ZeileBilden(form), "P,,3,,,,,");
+  EXPECT_EQ(ZeileBilden(form.objectLineFields()), "P,,3,,,,,");
 }
 
 struct FailingDmsCase {

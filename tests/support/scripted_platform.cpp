@@ -3,6 +3,7 @@
 #include "support/scripted_platform.h"
 
 #include <stdexcept>
+#include <utility>
 
 std::optional<ChosenFile> ScriptedPlatform::runFileDialog(const FileDialog& dialog) {
   dialogCalls.push_back({dialog.kind(), dialog.filter(), dialog.defaultExtension(), dialog.fileName()});
@@ -24,4 +25,33 @@ bool ScriptedPlatform::askYesNo(const std::string&, const std::string& question,
   const bool yes = questionAnswers_.front();
   questionAnswers_.pop_front();
   return yes;
+}
+
+namespace {
+
+class CountedProgress : public Progress {
+ public:
+  CountedProgress(int& steps, int cancelAt) : steps_(steps), cancelAt_(cancelAt) {}
+  void advance(std::uint64_t done, std::uint64_t total) override {
+    if (done > total) throw std::logic_error("progress past its total");
+    if (++steps_ == cancelAt_) throw WorkCancelled{};
+  }
+
+ private:
+  int& steps_;
+  int cancelAt_;
+};
+
+}  // namespace
+
+bool ScriptedPlatform::runWithProgress(const std::string& text, const std::function<void(Progress&)>& work) {
+  workTexts.push_back(text);
+  workSteps = 0;
+  CountedProgress progress(workSteps, std::exchange(cancelAt_, 0));
+  try {
+    work(progress);
+  } catch (const WorkCancelled&) {
+    return false;
+  }
+  return true;
 }

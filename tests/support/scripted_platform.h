@@ -40,6 +40,12 @@ class ScriptedPlatform : public PlatformServices {
   void openWebAddress(const std::string& address) override { openedAddresses.push_back(address); }
   std::optional<std::string> clipboardText() override { return clipboard; }
   void setClipboardText(const std::string& text) override { clipboard = text; }
+  // Long work runs at once; see cancelWorkAt.
+  bool runWithProgress(const std::string& text, const std::function<void(Progress&)>& work) override;
+
+  // The next long work is cancelled at its step'th report of progress (1 for the first), as a click on
+  // "Abbrechen" just before it would.
+  void cancelWorkAt(int step) { cancelAt_ = step; }
 
   std::vector<DialogCall> dialogCalls;
   // The texts the failure report showed, each after its period rule; and their captions.
@@ -54,8 +60,12 @@ class ScriptedPlatform : public PlatformServices {
   std::vector<std::string> questions;
   std::vector<DefaultAnswer> questionDefaults;
   std::string clipboard;
+  // The texts of the long work run, and how often the last one reported its progress.
+  std::vector<std::string> workTexts;
+  int workSteps = 0;
 
  private:
+  int cancelAt_ = 0;
   std::deque<std::optional<ChosenFile>> answers_;
   std::deque<bool> questionAnswers_;
 };

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window's file handlers: "Öffnen", "Speichern", Ctrl+Shift+S and closing with unsaved changes.
+#include "category/category_files.h"
+#include "shell/form1.h"
+
+void TForm1::ladenBtnClick(Control&) {
+  OpenDialog.setFileName({});
+  if (!OpenDialog.execute()) return;
+  KategorieOeffnen(*this);
+}
+
+void TForm1::speichernBtnClick(Control&) { KategorieSpeichern(*this); }
+
+void TForm1::SpeichernUnterShortcut(Control&) { KategorieSpeichern(*this); }
+
+// The window closes whatever the user answers in the save dialog; only a failing save keeps it open.
+void TForm1::FormCloseQuery(Control&, bool&) {
+  if (speichernBtn.enabled()) KategorieSpeichern(*this);
+}
