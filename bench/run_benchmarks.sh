@@ -22,7 +22,7 @@ scripts/build.sh build-release -DCMAKE_BUILD_TYPE=Release >/dev/null 2>&1 || scr
 bin=build-release/bench
 # A cold run needs the file on a disk: a file in memory (tmpfs) cannot leave the page cache.
 work="$(mktemp -d -p "${TMPDIR:-/var/tmp}" pinwerk-bench-XXXXXX)"
-openbox 2>/dev/null &
+openbox >/dev/null 2>&1 &
 window_manager=$!
 trap 'kill "$window_manager" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 50); do
