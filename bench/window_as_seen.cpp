@@ -7,7 +7,6 @@
 // same command. Clicks and keys are real X events; a click counts from the release, when a button acts.
 #include <X11/keysym.h>
 #include <sys/inotify.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -100,7 +99,7 @@ class StartedProgram {
   StartedProgram(const StartedProgram&) = delete;
   StartedProgram& operator=(const StartedProgram&) = delete;
 
-  std::optional<Window> window() { return x_.mappedWindow(pid, started + kPatience); }
+  std::optional<Window> window() { return x_.mappedWindow(pid, Clock::now() + kPatience); }
   const fs::path& folder() const { return folder_; }
 
   Clock::time_point started;

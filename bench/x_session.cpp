@@ -15,7 +15,7 @@
 namespace {
 
 // A window may go away between an event and the request about it: that is an answer, not an end.
-int rememberError(Display*, XErrorEvent*) { return 0; }
+int ignoreError(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
@@ -37,7 +37,7 @@ std::size_t differingPixels(const Frame& a, const Frame& b, std::optional<PixelR
 XSession::XSession() {
   display_ = XOpenDisplay(nullptr);
   if (display_ == nullptr) throw std::runtime_error("no X display");
-  XSetErrorHandler(rememberError);
+  XSetErrorHandler(ignoreError);
   ::fcntl(ConnectionNumber(display_), F_SETFD, FD_CLOEXEC);
   int event = 0;
   int error = 0;
