@@ -78,23 +78,12 @@ LoadedText readCategoryFile(const std::filesystem::path& name) {
   return text;
 }
 
-// The open dialog's category filter reads a category file whatever it holds; the filters of other
-// programs' kinds read only their files; under the filter of all supported files, and for a file named
-// without the dialog, the content decides.
-KindChoice kindChoiceOf(const FileDialog& dialog) {
-  if (dialog.chosenFilter() == TForm1::kCategoryFileFilter) return KindChoice::CategoryFile;
-  if (dialog.chosenFilter() == TForm1::kGpxFilter) return KindChoice::Gpx;
-  if (dialog.chosenFilter() == TForm1::kKmlFilter) return KindChoice::Kml;
-  if (dialog.chosenFilter() == TForm1::kTableFilter) return KindChoice::Table;
-  return KindChoice::ByContent;
-}
-
 // The category made of another program's points; its readers allocate as the content drives them,
 // and running out of memory there is refused as for a category file's text.
 std::optional<ImportedCategory> importedFrom(const std::filesystem::path& fileName, const LoadedText& text,
-                                             KindChoice choice) {
+                                             std::optional<FileKind> chosen) {
   try {
-    return importedCategory(shownName(fileName), text.bytes().view(), choice);
+    return importedCategory(shownName(fileName), text.bytes().view(), chosen);
   } catch (const std::bad_alloc&) {
     tooLarge();
   }
@@ -167,11 +156,14 @@ void KategorieOeffnen(TForm1& form) {
   const std::string categoryName = categoryNameOf(fileName);
   LoadedText text = readCategoryFile(fileName);
   // GPX, KML and tables are read whole before the window changes, so that a bad one changes nothing.
-  const KindChoice choice = kindChoiceOf(form.OpenDialog);
-  const std::optional<ImportedCategory> imported = importedFrom(fileName, text, choice);
+  // The open dialog's category filter reads a category file whatever it holds; the filters of other
+  // programs' kinds read only their files; under the filter of all supported files, and for a file named
+  // without the dialog, the content decides.
+  const std::optional<FileKind> chosen = kindOfFilter(form.OpenDialog.chosenFilter());
+  const std::optional<ImportedCategory> imported = importedFrom(fileName, text, chosen);
   if (imported) text = loadedText(imported->text, fileName);
   // Under any other choice a file that looks like a table has been imported as one already.
-  const bool looksLikeTableFile = choice == KindChoice::CategoryFile && looksLikeTable(text.bytes().view());
+  const bool looksLikeTableFile = chosen == FileKind::CategoryFile && looksLikeTable(text.bytes().view());
 
   form.Memo.lines().clear();
   form.ObjektCB.setItemIndex(-1);
@@ -196,8 +188,9 @@ void KategorieOeffnen(TForm1& form) {
 
   // Read as it must be, but a spreadsheet's garbage would otherwise come without a word.
   if (looksLikeTableFile) {
-    form.application().platform().showMessage(form.application().title(),
-                                              std::string(messages::kCategoryLooksLikeTable));
+    const std::string notice =
+        fillMessage(messages::kCategoryLooksLikeTable, std::string(rowOf(FileKind::Table).caption));
+    form.application().platform().showMessage(form.application().title(), notice);
   }
 
   // The dialog made the file's folder the current one, so the symbol is looked for beside it.

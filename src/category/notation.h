@@ -8,4 +8,4 @@ enum class Notation { Decimal, DegreesMinutesSeconds, DegreesMinutes };
 
 inline constexpr std::size_t kNotationCount = 3;
 
-constexpr std::size_t indexOf(Notation notation) { return static_cast<std::size_t>(notation); }
+constexpr std::size_t notationIndex(Notation notation) { return static_cast<std::size_t>(notation); }

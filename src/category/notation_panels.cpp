@@ -31,12 +31,14 @@ void setTexts(const CoordinateFields& fields, CoordinateTexts texts) {
   if (fields.seconds != nullptr) fields.seconds->setText(std::move(texts.seconds));
 }
 
-bool isFar(const ComboBox& hemisphere) { return hemisphere.itemIndex() == kFarEntry; }
+bool isFar(const ComboBox& hemisphere) { return hemisphere.text() == hemisphere.items().text(kFarEntry); }
 
-void setFar(ComboBox& hemisphere, bool far) { hemisphere.setItemIndex(far ? kFarEntry : kNearEntry); }
+void setFar(ComboBox& hemisphere, bool far) {
+  hemisphere.setText(hemisphere.items().text(far ? kFarEntry : kNearEntry));
+}
 
 NotationPanels::NotationPanels(const std::array<NotationPanel, kNotationCount>& rows) : rows_(rows) {
-  for (std::size_t i = 0; i < rows_.size(); ++i) assert(indexOf(rows_[i].notation) == i);
+  for (std::size_t i = 0; i < rows_.size(); ++i) assert(notationIndex(rows_[i].notation) == i);
 }
 
 const NotationPanel& NotationPanels::showingPanel() const {
@@ -52,5 +54,5 @@ void NotationPanels::showPanel(Notation notation) const {
   for (const NotationPanel& other : rows_) {
     if (&other != &shown) other.panel->setVisible(false);
   }
-  shown.buttons[indexOf(notation)]->setChecked(true);
+  shown.buttons[notationIndex(notation)]->setChecked(true);
 }

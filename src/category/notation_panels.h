@@ -25,7 +25,9 @@ CoordinateTexts textsOf(const CoordinateFields& fields);
 // Writes the texts into the fields the notation has.
 void setTexts(const CoordinateFields& fields, CoordinateTexts texts);
 
-// West or south: the selector's far entry is the chosen one.
+// West or south. A selector is read and written by its text, which the user may type freely: it is far
+// exactly when it shows its far entry's text, case and all; whatever else it shows counts as near. The
+// entry chosen in its list plays no part, and writing leaves it as it is.
 bool isFar(const ComboBox& hemisphere);
 void setFar(ComboBox& hemisphere, bool far);
 
@@ -46,7 +48,7 @@ class NotationPanels {
   explicit NotationPanels(const std::array<NotationPanel, kNotationCount>& rows);
 
   const std::array<NotationPanel, kNotationCount>& rows() const { return rows_; }
-  const NotationPanel& row(Notation notation) const { return rows_[indexOf(notation)]; }
+  const NotationPanel& row(Notation notation) const { return rows_[notationIndex(notation)]; }
 
   // The first panel of the table that is visible; the last one when none is.
   const NotationPanel& showingPanel() const;

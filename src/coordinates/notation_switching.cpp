@@ -40,11 +40,8 @@ Choice choiceOf(const NotationPanels& panels, const RadioButton& chosen) {
   return {};
 }
 
-// The chosen entry, and the text as shown, which typing may have left in a case of its own.
-void copyHemisphere(const ComboBox& source, ComboBox& target) {
-  target.setItemIndex(source.itemIndex());
-  target.setText(source.text());
-}
+// The text as shown, whatever the user typed there: it alone says the hemisphere.
+void copyHemisphere(const ComboBox& source, ComboBox& target) { target.setText(source.text()); }
 
 void setMinutesAndSeconds(const CoordinateFields& fields, CoordinateTexts texts) {
   if (fields.minutes != nullptr) fields.minutes->setText(std::move(texts.minutes));

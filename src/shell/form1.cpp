@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "category/file_kinds.h"
+#include "category/notation_panels.h"
 #include "controls/application.h"
 #include "shell/home_page.h"
 #include "symbol/default_symbol.h"
@@ -99,9 +101,7 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
       loeschenBtn(*this, "loeschenBtn", {216, 264, 105, 25}, 14, Literal("Löschen"), "loeschen"),
       endeBtn(*this, "endeBtn", {325, 264, 65, 25}, 8, "Ende", "ende"),
       Image1(*this, "Image1", {392, 240, 49, 49}, false),
-      OpenDialog(*this, FileDialog::Kind::Open,
-                 Literal("Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml|Tabelle mit Kopfzeile|*.csv;*.txt|"
-                         "Alle unterstützten Dateien|*.csv;*.txt;*.gpx;*.kml")),
+      OpenDialog(*this, FileDialog::Kind::Open, openDialogFilter()),
       SaveDialog(*this, FileDialog::Kind::Save, "Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml", "csv"),
       Symbol_laden(*this, FileDialog::Kind::OpenPicture, "Bitmaps (*.bmp)|*.bmp"),
       KarteZeigenItem("Auf Karte zeigen"),
@@ -115,8 +115,7 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
   for (ComboBox* selector : {&laengeCB, &breiteCB, &laenge1CB, &breite1CB, &laenge2CB, &breite2CB}) {
     selector->setItemIndex(0);
   }
-  Standort2GB.setVisible(false);
-  Standort3GB.setVisible(false);
+  notationPanels().showPanel(Notation::Decimal);
   for (GroupBox* panel : {&Standort1GB, &Standort2GB, &Standort3GB}) panel->setPopupMenu(&KoordinatenPopup);
   for (TextField* field : {&LGEd, &BGEd, &lgGrdEd, &lgMinEd, &lgSecEd, &brGrdEd, &brminEd, &brSecEd, &lg1GrdEd,
                            &lg1MinEd, &br1GrdEd, &br1MinEd}) {

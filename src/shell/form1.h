@@ -117,11 +117,6 @@ class TForm1 : public Form {
   FileDialog OpenDialog;
   FileDialog SaveDialog;
   FileDialog Symbol_laden;
-  // Filters of OpenDialog by their place in its list: the category file's own and other programs' kinds.
-  static constexpr std::size_t kCategoryFileFilter = 0;
-  static constexpr std::size_t kGpxFilter = 1;
-  static constexpr std::size_t kKmlFilter = 2;
-  static constexpr std::size_t kTableFilter = 3;
   // The file the category was last imported from; empty after opening a category file. Saving
   // asks before it replaces that file.
   std::filesystem::path importSource;

@@ -30,6 +30,12 @@ inline constexpr Literal kOwnEntities{"Datei %s wird nicht gelesen: sie vereinba
 inline constexpr Literal kNestedTooDeeply{"Datei %s wird nicht gelesen: sie ist zu tief verschachtelt"};
 // Followed by the line and column where the reader stopped.
 inline constexpr Literal kNotXml{"Datei %s ist keine gültige XML-Datei"};
+// The open dialog's filters, one for each kind of file it reads and one for all of them.
+inline constexpr Literal kCategoryFileFilterName{"Destinator-Favorit"};
+inline constexpr Literal kGpxFilterName{"GPX-Datei"};
+inline constexpr Literal kKmlFilterName{"KML-Datei"};
+inline constexpr Literal kTableFilterName{"Tabelle mit Kopfzeile"};
+inline constexpr Literal kAllSupportedFilterName{"Alle unterstützten Dateien"};
 // A file chosen under the open dialog's filter of another program's kind that is none of their files.
 inline constexpr Literal kNotGpx{"Datei %s ist keine GPX-Datei"};
 inline constexpr Literal kNotKml{"Datei %s ist keine KML-Datei"};
@@ -38,10 +44,11 @@ inline constexpr Literal kNoPositionColumns{
     "Länge, etwa „Breite“ und „Länge“ oder „Lat“ und „Lon“"};
 inline constexpr Literal kReadAsTable{
     "Die Datei wurde als Tabelle gelesen: ihre erste Zeile nennt die Spalten. Sie ist keine Kategorie-Datei."};
-// After a file whose content would be read as a table was read under the category file's own filter.
+// After a file whose content would be read as a table was read under the category file's own filter;
+// %s is the table's filter.
 inline constexpr Literal kCategoryLooksLikeTable{
     "Die Datei wurde als Kategorie-Datei gelesen, sieht aber aus wie eine Tabelle: ihre erste Zeile nennt die "
-    "Spalten.\n\nAls Tabelle liest „Öffnen“ sie mit dem Filter „Tabelle mit Kopfzeile“."};
+    "Spalten.\n\nAls Tabelle liest „Öffnen“ sie mit dem Filter „%s“."};
 // Asked before saving over a file that is not a category file; "Nein" goes back to the save dialog.
 inline constexpr Literal kReplaceOtherFile{
     "Datei %s ist keine Kategorie-Datei.\n\nSoll sie ersetzt werden? Was sie jetzt enthält, geht dabei verloren."};

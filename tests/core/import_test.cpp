@@ -2,6 +2,7 @@
 // Opening GPX, KML and tables through "Öffnen": the object lines they give, the report, hostile files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "category/file_kinds.h"
 #include "support/german_text.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
@@ -228,12 +230,73 @@ TEST_F(Import, TheKindComesFromTheContentNotFromTheName) {
   EXPECT_TRUE(third.platform.messages.empty());
 }
 
+// Each kind's content test claims the files of its kind and no others, where the content decides and
+// under the kind's own filter; a category file is what no other program's kind claims. Every fixture is
+// listed, so a new one says which kind it is.
+TEST(FileKinds, EachContentTestClaimsItsOwnFilesAndNoOthers) {
+  struct KindCase {
+    const char* fixture;
+    FileKind byContent;
+    FileKind underOwnFilter;  // only the table's own filter takes a header in a category's shape
+  };
+  using enum FileKind;
+  const std::vector<KindCase> cases = {
+      {"billion_laughs.gpx", Gpx, Gpx},
+      {"broken.kml", Kml, Kml},
+      {"category_first_line_column_names.csv", CategoryFile, CategoryFile},
+      {"category_first_line_header_shape.csv", CategoryFile, Table},
+      {"control_characters.csv", CategoryFile, CategoryFile},
+      {"decomposed.csv", Table, Table},
+      {"english_bom_quoted.csv", Table, Table},
+      {"folders.kml", Kml, Kml},
+      {"german_semicolon.csv", Table, Table},
+      {"gpx10_waypoints.gpx", Gpx, Gpx},
+      {"gpx11_address.gpx", Gpx, Gpx},
+      {"gpx_description_kept.gpx", Gpx, Gpx},
+      {"gpx_outside_windows1252.gpx", Gpx, Gpx},
+      {"gpx_route_and_track.gpx", Gpx, Gpx},
+      {"gpx_waypoints_win_over_track.gpx", Gpx, Gpx},
+      {"invalid_utf8.gpx", Gpx, Gpx},
+      {"kml_description_changed.kml", Kml, Kml},
+      {"kml_lines_and_tracks.kml", Kml, Kml},
+      {"kml_multigeometry.kml", Kml, Kml},
+      {"marked_coordinates.csv", Table, Table},
+      {"marked_coordinates_windows1252.csv", Table, Table},
+      {"round_trip.csv", CategoryFile, CategoryFile},
+      {"tabs.txt", Table, Table},
+      {"unclosed_quote.csv", Table, Table},
+      {"utf8_but_one_byte.csv", Table, Table},
+  };
+  std::vector<std::string> listed;
+  for (const KindCase& c : cases) listed.push_back(c.fixture);
+  std::vector<std::string> present;
+  for (const auto& entry : fs::directory_iterator(fs::path(PINWERK_TEST_DATA) / "import")) {
+    present.push_back(entry.path().filename().string());
+  }
+  std::sort(listed.begin(), listed.end());
+  std::sort(present.begin(), present.end());
+  EXPECT_EQ(present, listed);
+
+  for (const KindCase& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    const std::string bytes = fixture(c.fixture);
+    for (const FileKindRow& row : fileKindRows()) {
+      if (!row.shows) continue;
+      SCOPED_TRACE(std::string(row.caption));
+      EXPECT_EQ(row.shows(bytes, false), row.kind == c.byContent);
+      EXPECT_EQ(row.shows(bytes, true), row.kind == c.underOwnFilter);
+    }
+    const FileKindRow* claimed = otherProgramsKindOf(bytes, std::nullopt);
+    EXPECT_EQ(claimed ? claimed->kind : CategoryFile, c.byContent);
+  }
+}
+
 // The open dialog's filters by their place: the category file's, GPX, KML, the table's, all supported.
-constexpr std::size_t kCategoryFilter = 0;
-constexpr std::size_t kGpxFilter = 1;
-constexpr std::size_t kKmlFilter = 2;
-constexpr std::size_t kTableFilter = 3;
-constexpr std::size_t kAllFilter = 4;
+constexpr std::size_t kCategoryFilter = filterOf(FileKind::CategoryFile);
+constexpr std::size_t kGpxFilter = filterOf(FileKind::Gpx);
+constexpr std::size_t kKmlFilter = filterOf(FileKind::Kml);
+constexpr std::size_t kTableFilter = filterOf(FileKind::Table);
+const std::size_t kAllFilter = allSupportedFilter();
 
 // Category files whose first line looks like a table's header: the category filter always reads them
 // as category files, and so does the content where it decides; only the table filter reads a header

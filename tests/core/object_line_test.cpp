@@ -128,6 +128,22 @@ TEST_F(ObjectLineTest, DecimalPanelTextsGoIntoTheLineAsTypedBehindTheirSign) {
   }
 }
 
+TEST_F(ObjectLineTest, TheHemisphereIsTheTextShownNotTheEntryChosen) {
+  form.ObjektCB.setText("Turm");
+  form.LGEd.setText("13.5");
+  form.BGEd.setText("52.5");
+  // Type-ahead chooses the entry "W" but leaves the letter as typed: a lower-case letter is east.
+  form.laengeCB.setFocus();
+  form.laengeCB.typeChar('w');
+  ASSERT_EQ(form.laengeCB.text(), "w");
+  ASSERT_EQ(form.laengeCB.itemIndex(), 1);
+  EXPECT_EQ(ZeileBilden(form.objectLineFields()), "Turm,,13.5,52.5,,,,");
+  // "S" with no entry chosen, as a paste leaves it, is south.
+  form.breiteCB.setItemIndex(-1);
+  form.breiteCB.setText("S");
+  EXPECT_EQ(ZeileBilden(form.objectLineFields()), "Turm,,13.5,-52.5,,,,");
+}
+
 TEST_F(ObjectLineTest, CommasInEveryFreeTextFieldBecomeSemicolonsInTheLineAndInTheField) {
   form.ObjektCB.setText("Turm, alt");
   form.KommentarEd.setText("Eingang, Nordseite");

@@ -3,6 +3,7 @@
 // the bytes the reading rules say: the text up to its first NUL, every line break as CR LF.
 #include <string>
 
+#include "category/file_kinds.h"
 #include "fuzz/fuzz_check.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // no symbol file is found.
   static TestWindow window;
   window.platform.failures.clear();
-  window.platform.answerNextDialog(folder.file("Kat.csv"), TForm1::kCategoryFileFilter);
+  window.platform.answerNextDialog(folder.file("Kat.csv"), filterOf(FileKind::CategoryFile));
   window.form.ladenBtn.click();
   window.form.speichernBtn.setEnabled(true);
   window.platform.answerNextDialog(folder.file("Kopie.csv"));

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(bytesOf(data, size));
   std::optional<ImportedCategory> category;
   try {
-    category = importedCategory("fuzz", bytes, KindChoice::ByContent);
+    category = importedCategory("fuzz", bytes, std::nullopt);
   } catch (const Failure& failure) {
     require(failure.message().find("fuzz") != std::string::npos, "a failure names the file");
     return 0;

@@ -37,6 +37,8 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 grep -q "<release version=\"$version\"" "$metainfo" || fail "AppStream's release is not $version"
 grep -q '<screenshot type="default">' "$metainfo" || fail "AppStream names no screenshot"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "AppStream's license"
+mediatypes="$(grep -o '<mediatype>[^<]*</mediatype>' "$metainfo" | sed 's/<[^>]*>//g' | tr '\n' ';')"
+grep -qxF "MimeType=$mediatypes" "$desktop" || fail "AppStream's media types differ from the menu entry's file types"
 
 for size in "${sizes[@]}"; do
   actual="$(identify -format '%wx%h' "$usr/share/icons/hicolor/${size}x${size}/apps/$id.png")"
