@@ -2,6 +2,7 @@
 // Opening, saving and closing: the category file and the symbol file beside it.
 #include "category/category_files.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <new>
@@ -12,13 +13,22 @@
 
 #include "category/export_xml.h"
 #include "category/import_file.h"
+#include "category/notation.h"
 #include "category/object_line.h"
 #include "controls/application.h"
+#include "controls/buttons.h"
+#include "controls/combo_box.h"
+#include "controls/container.h"
+#include "controls/file_dialog.h"
+#include "controls/line_list.h"
+#include "controls/multi_line_text.h"
 #include "controls/platform_services.h"
-#include "shell/form1.h"
+#include "controls/progress.h"
+#include "controls/text_field.h"
 #include "symbol/category_symbol.h"
 #include "system/atomic_file.h"
 #include "system/file_descriptor.h"
+#include "system/folder_entries.h"
 #include "system/folder_lock.h"
 #include "text/failure.h"
 #include "text/file_names.h"
@@ -54,8 +64,8 @@ void takingText(const std::filesystem::path& name, Take&& take) {
 // The whole category file, read and split into lines before the window is touched: a file that cannot
 // be read changes nothing. Each chunk is split right after it is read, while it is in the cache, and
 // goes on into the memory file that holds the text (see TextBuffer); a NUL ends the text, so nothing
-// after it is read or held.
-LoadedText readCategoryFile(const std::filesystem::path& name) {
+// after it is read or held. Each chunk tells the progress, where a cancel ends the reading.
+LoadedText readCategoryFile(const std::filesystem::path& name, Progress& progress) {
   // Not blocking: a pipe chosen in the dialog must not hang the window; it is refused below.
   const FileDescriptor file(name, FileDescriptor::Access::ReadNoWait);
   if (!file.valid()) cannotOpen(name);
@@ -67,11 +77,15 @@ LoadedText readCategoryFile(const std::filesystem::path& name) {
     text.expect(static_cast<std::size_t>(*size));
     // Small enough to stay in the cache between reading, splitting and copying on.
     std::vector<char> chunk(std::size_t{1} << 17);
+    std::uint64_t done = 0;
     while (!text.ended()) {
+      // A file that grows while it is read is read to its end; the bar waits at its end meanwhile.
+      progress.advance(std::min(done, *size), *size);
       const std::optional<std::size_t> got = file.read(chunk.data(), chunk.size());
       if (!got) cannotOpen(name);
       if (*got == 0) break;
       text.take({chunk.data(), *got});
+      done += *got;
     }
     text.finish();
   });
@@ -122,22 +136,16 @@ std::filesystem::path withDefaultExtension(const std::filesystem::path& fileName
   return fileName.native() + "." + windows1252::toUtf8(extension);
 }
 
-bool fileExists(const std::filesystem::path& name) {
-  std::error_code error;
-  return std::filesystem::exists(name, error);
-}
-
 // Enough of a file's beginning to tell its kind: an XML root element, a table's header line.
 constexpr std::size_t kKindHeadBytes = 128 * 1024;
 
 // Whether saving to `fileName` would replace a file the user did not make as a category file: the
 // file this category was imported from, or one that the content shows as another program's. A file
 // that cannot be read is left to the writing, as any other.
-bool replacesOtherFile(const TForm1& form, const std::filesystem::path& fileName) {
+bool replacesOtherFile(const CategoryFileParts& form, const std::filesystem::path& fileName) {
   const FileDescriptor file(fileName, FileDescriptor::Access::ReadNoWait);
   if (!file.valid() || !file.regularFileSize()) return false;
-  std::error_code error;
-  if (!form.importSource.empty() && std::filesystem::equivalent(fileName, form.importSource, error)) return true;
+  if (!form.importSource.empty() && sameFile(fileName, form.importSource)) return true;
   std::string head(kKindHeadBytes, '\0');
   std::size_t filled = 0;
   while (filled < head.size()) {
@@ -149,30 +157,64 @@ bool replacesOtherFile(const TForm1& form, const std::filesystem::path& fileName
   return isOtherProgramsFile(head);
 }
 
+// The lines' text into `sink`, telling the progress every step of the way: a stretch of many lines read
+// goes in pieces, so that the bar moves and a cancel comes through while it is written.
+void writeWatched(const LineList& lines, const ChunkSink& sink, Progress& progress) {
+  constexpr std::size_t kStep = std::size_t{1} << 20;
+  // Lines edited since may make the text longer than the bytes held; the bar then waits at its end.
+  const std::uint64_t total = std::max<std::uint64_t>(lines.heldBytes(), 1);
+  std::uint64_t done = 0;
+  std::uint64_t told = 0;
+  progress.advance(0, total);
+  lines.writeText([&](std::string_view chunk) {
+    while (!chunk.empty()) {
+      const std::string_view piece = chunk.substr(0, kStep);
+      sink(piece);
+      chunk.remove_prefix(piece.size());
+      done += piece.size();
+      if (done - told >= kStep) {
+        told = done;
+        progress.advance(std::min(done, total), total);
+      }
+    }
+  });
+  progress.advance(total, total);
+}
+
 }  // namespace
 
-void KategorieOeffnen(TForm1& form) {
+void KategorieOeffnen(const CategoryFileParts& form) {
   const std::filesystem::path fileName = form.OpenDialog.fileName();
   const std::string categoryName = categoryNameOf(fileName);
-  LoadedText text = readCategoryFile(fileName);
-  // GPX, KML and tables are read whole before the window changes, so that a bad one changes nothing.
-  // The open dialog's category filter reads a category file whatever it holds; the filters of other
-  // programs' kinds read only their files; under the filter of all supported files, and for a file named
-  // without the dialog, the content decides.
+  // GPX, KML and tables are read whole before the window changes, so that a bad one changes nothing;
+  // so is a cancelled open. The open dialog's category filter reads a category file whatever it holds;
+  // the filters of other programs' kinds read only their files; under the filter of all supported
+  // files, and for a file named without the dialog, the content decides.
   const std::optional<FileKind> chosen = kindOfFilter(form.OpenDialog.chosenFilter());
-  const std::optional<ImportedCategory> imported = importedFrom(fileName, text, chosen);
-  if (imported) text = loadedText(imported->text, fileName);
-  // Under any other choice a file that looks like a table has been imported as one already.
-  const bool looksLikeTableFile = chosen == FileKind::CategoryFile && looksLikeTable(text.bytes().view());
+  LoadedText text;
+  std::optional<ImportedCategory> imported;
+  bool looksLikeTableFile = false;
+  PlatformServices& platform = form.application.platform();
+  const bool read =
+      platform.runWithProgress(fillMessage(messages::kOpeningFile, shownName(fileName)), [&](Progress& progress) {
+        text = readCategoryFile(fileName, progress);
+        imported = importedFrom(fileName, text, chosen);
+        if (imported) text = loadedText(imported->text, fileName);
+        // Under any other choice a file that looks like a table has been imported as one already.
+        looksLikeTableFile = chosen == FileKind::CategoryFile && looksLikeTable(text.bytes().view());
+        // The last moment a cancel leaves the window as it was.
+        progress.advance(1, 1);
+      });
+  if (!read) return;
 
   form.Memo.lines().clear();
   form.ObjektCB.setItemIndex(-1);
   form.ObjektCB.setText({});
   form.neuObjBtn.setEnabled(true);
-  form.notationPanels().showPanel(Notation::Decimal);
+  form.objectLineFields.panels.showPanel(Notation::Decimal);
   form.Memo.lines().assign(std::move(text));
   form.KategorieEd.setText(categoryName);
-  form.ObjektCB.setText(ZeileAnzeigen(form.objectLineFields(), form.Memo.lines().line(0)));
+  form.ObjektCB.setText(ZeileAnzeigen(form.objectLineFields, form.Memo.lines().line(0)));
   form.loeschenBtn.setEnabled(true);
   form.aendernBtn.setVisible(true);
   // The selector's entries follow the line list on their own; only the selection is left to set.
@@ -182,7 +224,7 @@ void KategorieOeffnen(TForm1& form) {
   if (imported) {
     // Points from another program make a category that is not saved yet; they have no symbol file.
     form.speichernBtn.setEnabled(true);
-    form.application().platform().showMessage(form.application().title(), importReport(*imported));
+    form.application.platform().showMessage(form.application.title(), importReport(*imported));
     return;
   }
 
@@ -190,29 +232,29 @@ void KategorieOeffnen(TForm1& form) {
   if (looksLikeTableFile) {
     const std::string notice =
         fillMessage(messages::kCategoryLooksLikeTable, std::string(rowOf(FileKind::Table).caption));
-    form.application().platform().showMessage(form.application().title(), notice);
+    form.application.platform().showMessage(form.application.title(), notice);
   }
 
   // The dialog made the file's folder the current one, so the symbol is looked for beside it.
   const std::filesystem::path symbolName = fileSystemPath(form.KategorieEd.text() + ".bmp");
-  if (fileExists(symbolName)) loadSymbolFile(form, symbolName);
+  if (existsAt(symbolName)) loadSymbolFile(form.symbol, symbolName);
 }
 
-void StartdateiOeffnen(TForm1& form, const std::filesystem::path& fileName) {
-  form.application().dispatch([&] {
+void StartdateiOeffnen(const CategoryFileParts& form, const std::filesystem::path& fileName) {
+  form.application.dispatch([&] {
     form.OpenDialog.confirm(fileName);
     KategorieOeffnen(form);
   });
 }
 
-void KategorieSpeichern(TForm1& form) {
+void KategorieSpeichern(const CategoryFileParts& form) {
   form.SaveDialog.setFileName(fileSystemPath(form.KategorieEd.text()));
   std::filesystem::path fileName;
   for (;;) {
     if (!form.SaveDialog.execute()) return;
     fileName = withDefaultExtension(form.SaveDialog.fileName(), form.SaveDialog.defaultExtension());
     if (!replacesOtherFile(form, fileName)) break;
-    Application& application = form.application();
+    Application& application = form.application;
     const std::string question = fillMessage(messages::kReplaceOtherFile, shownName(fileName));
     if (application.platform().askYesNo(application.title(), question, PlatformServices::DefaultAnswer::No)) break;
     // "Nein" goes back to the dialog, with the name just chosen in it.
@@ -222,7 +264,7 @@ void KategorieSpeichern(TForm1& form) {
     // A copy for other programs: the category itself stays unsaved, and no symbol file goes with it.
     const ExportOutcome outcome = exportCategory(form.Memo.lines(), form.KategorieEd.text(), *kind, fileName);
     if (outcome.anythingToTell()) {
-      form.application().platform().showMessage(form.application().title(), exportReport(outcome));
+      form.application.platform().showMessage(form.application.title(), exportReport(outcome));
     }
     return;
   }
@@ -230,7 +272,14 @@ void KategorieSpeichern(TForm1& form) {
   // category at once leave the category file and the symbol file of one of them, never a mix.
   const FolderLock lock(fileName.parent_path(), kLockPatience);
   if (lock.busy()) throw Failure(fillMessage(messages::kCannotCreate, shownName(fileName)));
-  writeFileAtomically(fileName, [&](const ChunkSink& sink) { form.Memo.lines().writeText(sink); });
+  // A cancel ends the writing before the new file takes the old one's place: the old file stays whole,
+  // and the category stays modified.
+  const LineList& lines = form.Memo.lines();
+  const bool written = form.application.platform().runWithProgress(
+      fillMessage(messages::kSavingFile, shownName(fileName)), [&](Progress& progress) {
+        writeFileAtomically(fileName, [&](const ChunkSink& sink) { writeWatched(lines, sink, progress); });
+      });
+  if (!written) return;
   form.speichernBtn.setEnabled(false);
 
   // The symbol file goes beside the category file, in the folder the dialog made current; a

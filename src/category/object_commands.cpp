@@ -4,13 +4,19 @@
 
 #include <initializer_list>
 
+#include "category/notation.h"
+#include "category/notation_panels.h"
 #include "category/object_line.h"
-#include "shell/form1.h"
+#include "category/selector_entries.h"
+#include "controls/buttons.h"
+#include "controls/combo_box.h"
+#include "controls/multi_line_text.h"
+#include "controls/text_field.h"
 
 namespace {
 
 // The line of the selected entry: entry i stands for line i-1; the marker and no selection have none.
-int selectedLine(const TForm1& form) {
+int selectedLine(const ObjectCommandParts& form) {
   const int entry = form.ObjektCB.itemIndex();
   return entry >= 1 ? entry - 1 : -1;
 }
@@ -19,96 +25,110 @@ void clearFields(std::initializer_list<TextField*> fields) {
   for (TextField* field : fields) field->setText({});
 }
 
+// The comment, the two decimal numbers and the address: what every command that empties fields empties.
+void clearObjectFields(const ObjectLineFields& fields) {
+  const NotationPanel& decimal = fields.panels.row(Notation::Decimal);
+  clearFields({&fields.comment, decimal.longitude.degrees, decimal.latitude.degrees, &fields.street, &fields.number,
+               &fields.postcode, &fields.town});
+}
+
+// The six fields of the degrees, minutes and seconds panel; the decimal minutes panel keeps its own.
+void clearDmsFields(const ObjectLineFields& fields) {
+  const NotationPanel& dms = fields.panels.row(Notation::DegreesMinutesSeconds);
+  for (const CoordinateFields* coordinate : {&dms.longitude, &dms.latitude}) {
+    clearFields({coordinate->degrees, coordinate->minutes, coordinate->seconds});
+  }
+}
+
 }  // namespace
 
-void ObjektlisteAufbauen(TForm1& form) {
+void ObjektlisteAufbauen(ComboBox& ObjektCB) {
   // Clearing the selector leaves no text and no selection.
-  form.ObjektCB.setItemIndex(-1);
-  form.ObjektCB.setText({});
+  ObjektCB.setItemIndex(-1);
+  ObjektCB.setText({});
   // Adding the marker and then one name per line, in line order, needs no work of its own: the selector's
   // entries are a view over the line list (SelectorEntries), so they already read exactly so, and the
   // rebuild stays the same few steps for a million lines as for one.
 }
 
-void TForm1::neuBtnClick(Control&) {
-  KategorieEd.setText({});
-  Memo.lines().clear();
-  ObjektlisteAufbauen(*this);
-  clearFields({&KommentarEd, &LGEd, &BGEd, &StrasseEd, &NrEd, &PLZEd, &OrtEd});
-  KategorieEd.setFocus();
+void newCategory(const ObjectCommandParts& form) {
+  form.KategorieEd.setText({});
+  form.Memo.lines().clear();
+  ObjektlisteAufbauen(form.ObjektCB);
+  clearObjectFields(form.objectLineFields);
+  form.KategorieEd.setFocus();
   // Even an empty category counts as modified, so that closing offers to save it.
-  speichernBtn.setEnabled(true);
+  form.speichernBtn.setEnabled(true);
 }
 
-void TForm1::neuObjBtnClick(Control&) {
+void newObject(const ObjectCommandParts& form) {
   // The degrees and decimal minutes panel keeps its fields and selectors.
-  clearFields({&KommentarEd, &LGEd, &BGEd, &StrasseEd, &NrEd, &PLZEd, &OrtEd, &lgGrdEd, &lgMinEd, &lgSecEd, &brGrdEd,
-               &brminEd, &brSecEd});
-  laenge1CB.setItemIndex(0);
-  laengeCB.setItemIndex(0);
-  breite1CB.setItemIndex(0);
-  breiteCB.setItemIndex(0);
-  notationPanels().showPanel(Notation::Decimal);
-  ObjektCB.setItemIndex(0);
-  aendernBtn.setVisible(false);
-  einfuegenBtn.setVisible(true);
-  einfuegenBtn.setEnabled(false);
-  neuObjBtn.setEnabled(false);
-  loeschenBtn.setEnabled(true);
-  ObjektCB.setFocus();
+  clearObjectFields(form.objectLineFields);
+  clearDmsFields(form.objectLineFields);
+  const NotationPanels& panels = form.objectLineFields.panels;
+  for (const Notation notation : {Notation::Decimal, Notation::DegreesMinutesSeconds}) {
+    const NotationPanel& row = panels.row(notation);
+    row.longitude.hemisphere->setItemIndex(0);
+    row.latitude.hemisphere->setItemIndex(0);
+  }
+  form.objectLineFields.panels.showPanel(Notation::Decimal);
+  form.ObjektCB.setItemIndex(0);
+  form.aendernBtn.setVisible(false);
+  form.einfuegenBtn.setVisible(true);
+  form.einfuegenBtn.setEnabled(false);
+  form.neuObjBtn.setEnabled(false);
+  form.loeschenBtn.setEnabled(true);
+  form.ObjektCB.setFocus();
 }
 
-void TForm1::einfuegenBtnClick(Control&) {
-  // A failure here ends the command before anything but the fields' ";" has changed.
-  std::string line = ZeileBilden(objectLineFields());
+void insertObject(const ObjectCommandParts& form, std::string line) {
   // The new last entry comes with the line: its name is the selector's text, which composing made comma-free.
-  Memo.lines().append(std::move(line));
+  form.Memo.lines().append(std::move(line));
   // Only the text goes back to the marker; after a typed name no entry stays selected.
-  ObjektCB.setText(kNeuMarker);
-  clearFields({&KommentarEd, &LGEd, &BGEd, &lgGrdEd, &lgMinEd, &lgSecEd, &brGrdEd, &brminEd, &brSecEd, &StrasseEd,
-               &NrEd, &PLZEd, &OrtEd});
-  einfuegenBtn.setEnabled(false);
-  neuObjBtn.setEnabled(false);
-  speichernBtn.setEnabled(true);
-  ObjektCB.setFocus();
+  form.ObjektCB.setText(kNeuMarker);
+  clearObjectFields(form.objectLineFields);
+  clearDmsFields(form.objectLineFields);
+  form.einfuegenBtn.setEnabled(false);
+  form.neuObjBtn.setEnabled(false);
+  form.speichernBtn.setEnabled(true);
+  form.ObjektCB.setFocus();
 }
 
-void TForm1::aendernBtnClick(Control&) {
-  std::string line = ZeileBilden(objectLineFields());
-  if (const int k = selectedLine(*this); k >= 0) {
-    Memo.lines().replace(k, std::move(line));
+void changeObject(const ObjectCommandParts& form, std::string line) {
+  if (const int k = selectedLine(form); k >= 0) {
+    form.Memo.lines().replace(k, std::move(line));
   }
   // Modified even when nothing was selected: the command ran to its end.
-  speichernBtn.setEnabled(true);
+  form.speichernBtn.setEnabled(true);
 }
 
-void TForm1::loeschenBtnClick(Control&) {
-  if (const int k = selectedLine(*this); k >= 0) {
-    Memo.lines().remove(k);
+void deleteObject(const ObjectCommandParts& form) {
+  if (const int k = selectedLine(form); k >= 0) {
+    form.Memo.lines().remove(k);
   }
-  speichernBtn.setEnabled(true);
+  form.speichernBtn.setEnabled(true);
   // The first object is shown and selected afterwards, wherever the deleted one stood.
-  ZeileAnzeigen(objectLineFields(), Memo.lines().line(0));
-  loeschenBtn.setEnabled(true);
-  ObjektlisteAufbauen(*this);
+  ZeileAnzeigen(form.objectLineFields, form.Memo.lines().line(0));
+  form.loeschenBtn.setEnabled(true);
+  ObjektlisteAufbauen(form.ObjektCB);
   // With no line left there is no entry 1: nothing is selected and the text stays empty.
-  ObjektCB.setItemIndex(1);
+  form.ObjektCB.setItemIndex(1);
 }
 
-void TForm1::ObjektCBChange(Control&) {
+void objectChosen(const ObjectCommandParts& form) {
   // Only the exact marker counts as one: letter case and blanks matter.
-  if (ObjektCB.text() == kNeuMarker) {
-    einfuegenBtn.setEnabled(false);
-    neuObjBtn.setEnabled(false);
+  if (form.ObjektCB.text() == kNeuMarker) {
+    form.einfuegenBtn.setEnabled(false);
+    form.neuObjBtn.setEnabled(false);
   } else {
-    einfuegenBtn.setEnabled(true);
-    neuObjBtn.setEnabled(true);
-    loeschenBtn.setEnabled(true);
+    form.einfuegenBtn.setEnabled(true);
+    form.neuObjBtn.setEnabled(true);
+    form.loeschenBtn.setEnabled(true);
   }
-  const std::string_view line = Memo.lines().line(selectedLine(*this));
+  const std::string_view line = form.Memo.lines().line(selectedLine(form));
   // An existing object is changed, a new one inserted; both buttons share one place on the window.
-  einfuegenBtn.setVisible(line.empty());
-  aendernBtn.setVisible(!line.empty());
+  form.einfuegenBtn.setVisible(line.empty());
+  form.aendernBtn.setVisible(!line.empty());
   // The selector keeps the text the user picked or typed; the name handed back is not needed.
-  ZeileAnzeigen(objectLineFields(), line);
+  ZeileAnzeigen(form.objectLineFields, line);
 }

@@ -33,6 +33,8 @@ class LineSplitter {
   Lines finish();
 
  private:
+  const char* takeBlocks(const char* begin, const char* end);
+
   std::vector<std::uint32_t> starts_{0};
   std::size_t size_ = 0;
   std::size_t afterCr_ = SIZE_MAX;  // the offset just after the last CR, where an LF completes a CR LF

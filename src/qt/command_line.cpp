@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "category/category_files.h"
 #include "qt/file_dialogs.h"
+#include "shell/window_parts.h"
 
 namespace {
 
@@ -147,5 +147,5 @@ int answerWithoutWindow(const CommandLine& commandLine) {
 void openNamedFile(TForm1& form, const QString& file) {
   // The open dialog hands over a full path; a name given relative to the current folder becomes one.
   const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(file));
-  StartdateiOeffnen(form, fromQtPath(path));
+  StartdateiOeffnen(categoryFileParts(form), fromQtPath(path));
 }

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <optional>
 
-#include "category/category_files.h"
 #include "controls/application.h"
 #include "controls/file_dialog.h"
 #include "controls/platform_services.h"
@@ -14,6 +13,7 @@
 #include "qt/qt_text.h"
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
+#include "shell/window_parts.h"
 
 namespace {
 
@@ -75,9 +75,9 @@ int convertWithoutWindow(const QString& source, const QString& target) {
   THilfeForm hilfeForm(application);
   TForm1 form(application, hilfeForm);
 
-  StartdateiOeffnen(form, sourcePath);
+  StartdateiOeffnen(categoryFileParts(form), sourcePath);
   if (platform.failed()) return 1;
-  application.dispatch([&] { KategorieSpeichern(form); });
+  application.dispatch([&] { KategorieSpeichern(categoryFileParts(form)); });
   if (platform.failed()) return 1;
   if (platform.refusedToReplace()) {
     writeToStandardError(

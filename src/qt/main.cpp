@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the command line, the application, the main window and the hidden help window, then the event loop.
 #include <QApplication>
+#include <QTimer>
 #include <string>
 
 #include "controls/application.h"
@@ -50,9 +51,12 @@ int main(int argc, char* argv[]) {
   mainWindow.window()->show();
   startRecovery(form1, recoveryStateFolder());
   form1.KategorieEd.setFocus();
-  // Work offered back and taken is modified: opening the named file would drop it without a question.
-  if (commandLine.file && !form1.speichernBtn.enabled()) openNamedFile(form1, *commandLine.file);
   const ProgramEnd programEnd(form1);
+  // Work offered back and taken is modified: opening the named file would drop it without a question.
+  // The file opens once the event loop runs, so that the window paints first and shows the progress.
+  if (commandLine.file && !form1.speichernBtn.enabled()) {
+    QTimer::singleShot(0, mainWindow.window(), [&form1, file = *commandLine.file] { openNamedFile(form1, file); });
+  }
   const int result = QApplication::exec();
   // Closed by the user, after the close query offered to save.
   if (form1.closed() && !programEnd.requested()) endRecovery(form1);

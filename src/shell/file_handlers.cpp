@@ -2,18 +2,19 @@
 // The window's file handlers: "Öffnen", "Speichern", Ctrl+Shift+S and closing with unsaved changes.
 #include "category/category_files.h"
 #include "shell/form1.h"
+#include "shell/window_parts.h"
 
 void TForm1::ladenBtnClick(Control&) {
   OpenDialog.setFileName({});
   if (!OpenDialog.execute()) return;
-  KategorieOeffnen(*this);
+  KategorieOeffnen(categoryFileParts(*this));
 }
 
-void TForm1::speichernBtnClick(Control&) { KategorieSpeichern(*this); }
+void TForm1::speichernBtnClick(Control&) { KategorieSpeichern(categoryFileParts(*this)); }
 
-void TForm1::SpeichernUnterShortcut(Control&) { KategorieSpeichern(*this); }
+void TForm1::SpeichernUnterShortcut(Control&) { KategorieSpeichern(categoryFileParts(*this)); }
 
 // The window closes whatever the user answers in the save dialog; only a failing save keeps it open.
 void TForm1::FormCloseQuery(Control&, bool&) {
-  if (speichernBtn.enabled()) KategorieSpeichern(*this);
+  if (speichernBtn.enabled()) KategorieSpeichern(categoryFileParts(*this));
 }

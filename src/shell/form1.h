@@ -2,6 +2,8 @@
 // The main window "Favoriten für Destinator PN": one member per control, one method per handler.
 #pragma once
 
+#include <filesystem>
+
 #include "category/recovery_journal.h"
 #include "category/selector_entries.h"
 #include "controls/buttons.h"
@@ -9,6 +11,7 @@
 #include "controls/container.h"
 #include "controls/file_dialog.h"
 #include "controls/form.h"
+#include "controls/item_list.h"
 #include "controls/multi_line_text.h"
 #include "controls/popup_menu.h"
 #include "controls/text_field.h"

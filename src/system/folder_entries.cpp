@@ -25,6 +25,16 @@ bool plainFileAt(const fs::path& path) {
   return fs::is_regular_file(fs::symlink_status(path, error));
 }
 
+bool existsAt(const fs::path& path) {
+  std::error_code error;
+  return fs::exists(path, error);
+}
+
+bool sameFile(const fs::path& first, const fs::path& second) {
+  std::error_code error;
+  return fs::equivalent(first, second, error);
+}
+
 std::optional<fs::file_time_type> lastWriteTime(const fs::path& path) {
   std::error_code error;
   const fs::file_time_type time = fs::last_write_time(path, error);

@@ -13,6 +13,12 @@ std::vector<std::filesystem::path> folderEntries(const std::filesystem::path& fo
 bool somethingAt(const std::filesystem::path& path);
 // Whether `path` is a regular file itself, not a link to one.
 bool plainFileAt(const std::filesystem::path& path);
+// Whether `path` names a file or folder, a link followed: a dangling link names nothing.
+bool existsAt(const std::filesystem::path& path);
+
+// Whether both paths name the same file, links followed; false where either cannot be looked at.
+bool sameFile(const std::filesystem::path& first, const std::filesystem::path& second);
+
 // When the file or folder (a link followed) was last written; nothing where the system does not tell.
 std::optional<std::filesystem::file_time_type> lastWriteTime(const std::filesystem::path& path);
 // Makes the folder and those above it that are missing: false when one cannot be made.

@@ -322,6 +322,40 @@ TEST_F(CategoryFiles, OpeningAFileThatCannotBeReadChangesNothing) {
   }
 }
 
+// "Abbrechen" at any report of progress, up to the last one before the window changes, leaves the
+// window as it was, for a category file read in several pieces and for another program's file; the
+// next "Öffnen" of the same file works.
+TEST_F(CategoryFiles, ACancelledOpenOrImportLeavesTheWindowAsItWas) {
+  std::string lines;
+  while (lines.size() < 300 * 1024) lines += "Turm " + std::to_string(lines.size()) + ",Aussicht,13.4,52.5,,,,\r\n";
+  folder.write("Neu.csv", lines);
+  QImage symbol(16, 16, QImage::Format_RGB888);
+  symbol.fill(Qt::red);
+  folder.write("Neu.bmp", encodeBmp24(symbol));
+  folder.write("Punkte.gpx", "<gpx><wpt lat=\"52.5\" lon=\"13.4\"><name>Turm</name></wpt></gpx>");
+  for (const char* file : {"Neu.csv", "Punkte.gpx"}) {
+    SCOPED_TRACE(file);
+    Window whole;
+    open(whole, file);
+    const int steps = whole.platform.workSteps;
+    ASSERT_GT(steps, 1);
+    EXPECT_EQ(whole.platform.workTexts,
+              std::vector<std::string>{de("Datei ") + folder.file(file) + de(" wird geöffnet …")});
+    for (int step = 1; step <= steps; ++step) {
+      SCOPED_TRACE(step);
+      Window w;
+      prepareWindowWithACategory(w.form);
+      w.platform.cancelWorkAt(step);
+      open(w, file);
+      EXPECT_EQ(windowState(w.form), kPreparedState);
+      EXPECT_TRUE(w.platform.failures.empty());
+      EXPECT_TRUE(w.platform.messages.empty());
+      open(w, file);
+      EXPECT_EQ(windowState(w.form), windowState(whole.form));
+    }
+  }
+}
+
 long statusKib(const char* field) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
@@ -563,6 +597,35 @@ TEST_F(CategoryFiles, ADiskFullWhileSavingKeepsThePreviousFileAndTheModifiedStat
   EXPECT_EQ(report, "Stream-Schreibfehler. | modified");
   EXPECT_EQ(folder.read("Kat.csv"), previous);
   EXPECT_EQ(contentsOf(folder.path()), std::vector<std::string>{"Kat.csv"});
+}
+
+// "Abbrechen" while saving, at any report of progress, leaves the old file whole, no temporary file
+// and no symbol file, and the category modified; the next "Speichern" writes it.
+TEST_F(CategoryFiles, ACancelledSaveLeavesTheOldFileWholeAndTheCategoryModified) {
+  const std::string previous = "alt,1\r\n";
+  folder.write("Kat.csv", previous);
+  form.KategorieEd.setText("Kat");
+  std::string text;
+  while (text.size() < 3u << 20) {
+    const std::string line = "Objekt " + std::to_string(text.size()) + ",Kommentar,8.12345,50.12345,60311,Frankfurt,,1";
+    form.Memo.lines().append(line);
+    text += line + "\r\n";
+  }
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE(step);
+    platform.cancelWorkAt(step);
+    save("Kat.csv");
+    if (platform.workSteps < step) break;
+    EXPECT_EQ(folder.read("Kat.csv"), previous);
+    EXPECT_EQ(contentsOf(folder.path()), std::vector<std::string>{"Kat.csv"});
+    EXPECT_TRUE(form.speichernBtn.enabled());
+    EXPECT_TRUE(platform.failures.empty());
+    ASSERT_LT(step, 100);
+  }
+  // The loop ended on a save that ran to its end, its steps all passed: the bar moved on the way.
+  EXPECT_GT(platform.workSteps, 2);
+  EXPECT_EQ(folder.read("Kat.csv"), text);
+  EXPECT_FALSE(form.speichernBtn.enabled());
 }
 
 TEST_F(CategoryFiles, ACategoryFileThatCannotBeMadeLeavesEverythingAsItWas) {

@@ -146,7 +146,7 @@ TEST_F(CategorySymbol, ASymbolFileIsTakenAsItIs) {
   // Neither scaled nor rewritten: saving writes back the very bytes that were read.
   const std::string bytes = encodeBmp24(patternImage(20, 12)) + "trailing bytes stay";
   folder.write("Essen.bmp", bytes);
-  loadSymbolFile(form, "Essen.bmp");
+  loadSymbolFile(form.symbol, "Essen.bmp");
   EXPECT_TRUE(samePixels(form.symbol.image(), patternImage(20, 12)));
   EXPECT_EQ(form.symbol.fileData(), bytes);
 }
@@ -166,7 +166,7 @@ TEST_F(CategorySymbol, AnUnreadableSymbolFileKeepsTheSymbol) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fileName);
     try {
-      loadSymbolFile(form, c.fileName);
+      loadSymbolFile(form.symbol, c.fileName);
       ADD_FAILURE() << "no failure";
     } catch (const Failure& failure) {
       EXPECT_EQ(failure.message(), c.message);

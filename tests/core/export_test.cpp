@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "category/category_files.h"
+#include "shell/window_parts.h"
 #include "support/german_text.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
@@ -201,7 +201,7 @@ TEST(RoundTrip, GpxAndKmlGiveBackEveryObjectAsItWas) {
     there.platform.answerNextDialog(folder.file("Runde.csv"));
     there.form.ladenBtn.click();
     there.platform.answerNextDialog(folder.file(name));
-    KategorieSpeichern(there.form);
+    KategorieSpeichern(categoryFileParts(there.form));
     ASSERT_TRUE(there.platform.failures.empty());
     EXPECT_TRUE(there.platform.messages.empty());  // a tab is no control character to XML
 
@@ -224,7 +224,7 @@ TEST(RoundTrip, Longitude180AndExponentsAreExportedAsTheirNumbers) {
   window.form.ladenBtn.click();
   for (const char* name : {"Rand.gpx", "Rand.kml"}) {
     window.platform.answerNextDialog(folder.file(name));
-    KategorieSpeichern(window.form);
+    KategorieSpeichern(categoryFileParts(window.form));
   }
   const std::string gpx = folder.read("Rand.gpx");
   EXPECT_NE(gpx.find("<wpt lat=\"0\" lon=\"-180\">"), std::string::npos) << gpx;

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "category/category_files.h"
+#include "shell/window_parts.h"
 #include "support/german_text.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
@@ -99,7 +99,7 @@ class Gpsbabel : public ::testing::Test {
 
   void exportAs(const std::string& name) {
     window.platform.answerNextDialog(folder.file(name));
-    KategorieSpeichern(window.form);
+    KategorieSpeichern(categoryFileParts(window.form));
     ASSERT_TRUE(window.platform.failures.empty());
   }
 };
@@ -150,7 +150,7 @@ TEST(GpxSchema, OurGpxIsValidGpx11WithItsOwnElementsAndLongitude180) {
   window.platform.answerNextDialog(folder.file("Alle.csv"));
   window.form.ladenBtn.click();
   window.platform.answerNextDialog(folder.file("Alle.gpx"));
-  KategorieSpeichern(window.form);
+  KategorieSpeichern(categoryFileParts(window.form));
   ASSERT_TRUE(window.platform.failures.empty());
 
   QProcess xmllint;

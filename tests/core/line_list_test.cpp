@@ -7,6 +7,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,6 +47,48 @@ TEST(LineList, APieceBoundaryAnywhereChangesNeitherTheLinesNorTheTextWritten) {
       EXPECT_EQ(linesOf(pieces), linesOf(whole));
       EXPECT_EQ(pieces.text(), whole.text());
     }
+  }
+}
+
+// Long texts of every kind of break, in pieces cut anywhere, against the lines found byte by byte: the
+// split that looks at many bytes at once must find the same lines, and the same way to write them back.
+TEST(LineList, LongTextsSplitAsByteByByte) {
+  std::mt19937 random(20261218);
+  const char alphabet[] = {'a', 'b', '\r', '\n', '\r', '\n', ','};
+  for (int round = 0; round < 200; ++round) {
+    std::string text;
+    const std::size_t size = random() % 400;
+    for (std::size_t i = 0; i < size; ++i) text += alphabet[random() % sizeof alphabet];
+    if (round % 10 == 0 && !text.empty()) text[random() % text.size()] = '\0';
+    // A file's usual lines too, so that CR LF pairs straddle the 64-byte blocks at every offset.
+    if (round % 3 == 0) {
+      for (std::size_t i = 0; i < 70; ++i) text += std::string(random() % 70, 'x') + "\r\n";
+    }
+    std::vector<std::string> expected;
+    std::string line;
+    bool open = false;
+    for (std::size_t i = 0; i < text.size() && text[i] != '\0'; ++i) {
+      open = true;
+      if (text[i] != '\r' && text[i] != '\n') {
+        line += text[i];
+        continue;
+      }
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      expected.push_back(std::exchange(line, {}));
+      open = false;
+    }
+    if (open) expected.push_back(line);
+    const std::size_t cut = text.empty() ? 0 : random() % (text.size() + 1);
+    SCOPED_TRACE(testing::PrintToString(text) + " cut at " + std::to_string(cut));
+    LineList list;
+    assignInTwoPieces(list, text, cut);
+    EXPECT_EQ(linesOf(list), expected);
+    LineList byteByByte;
+    LoadedText loaded;
+    for (std::size_t i = 0; i < text.size() && !loaded.ended(); ++i) loaded.take(text.substr(i, 1));
+    loaded.finish();
+    byteByByte.assign(std::move(loaded));
+    EXPECT_EQ(list.text(), byteByByte.text());
   }
 }
 

@@ -482,7 +482,7 @@ TEST_F(ObjectCommandsTest, NewCategoryEmptiesListAndSelectorButKeepsButtonsPanel
 TEST_F(ObjectCommandsTest, RebuildingTheSelectorGivesTheMarkerAndOneNamePerLineWithNoTextOrSelection) {
   w.load("Turm,,1,2,,,,\r\n\r\nohne Komma\r\n" + de("Mühle") + ",x\r\n");
   form.ObjektCB.pick(4);
-  ObjektlisteAufbauen(form);
+  ObjektlisteAufbauen(form.ObjektCB);
   EXPECT_EQ(w.entries(), (std::vector<std::string>{kMarker, "Turm", "", "", de("Mühle")}));
   EXPECT_EQ(form.ObjektCB.text(), "");
   EXPECT_EQ(form.ObjektCB.itemIndex(), -1);

@@ -58,10 +58,6 @@ bool isSystemHeader(const std::string& header) {
   return !qt && !standard;
 }
 
-// Each handler of the main window, and each routine the handlers share that works on the window's
-// fields, stands in its subject's folder and so needs the window's header.
-constexpr const char* kHandlerHeader = "shell/form1.h";
-
 bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; }
 
 // A source text as the compiler reads it: lines joined where a backslash ends one (the lines taken
@@ -134,63 +130,6 @@ Code codeOf(const std::string& source) {
   return code;
 }
 
-// Where the parenthesis opened at `open` closes, or npos.
-std::size_t closingParenthesis(const std::string& bare, std::size_t open) {
-  int depth = 0;
-  for (std::size_t k = open; k < bare.size(); ++k) {
-    if (bare[k] == '(') ++depth;
-    if (bare[k] == ')' && --depth == 0) return k;
-  }
-  return std::string::npos;
-}
-
-// Whether a function body follows a parameter list ending before `at`.
-bool bodyFollows(const std::string& bare, std::size_t at) {
-  for (;;) {
-    while (at < bare.size() && std::isspace(static_cast<unsigned char>(bare[at])) != 0) ++at;
-    std::size_t end = at;
-    while (end < bare.size() && isWordChar(bare[end])) ++end;
-    const std::string_view word(bare.data() + at, end - at);
-    if (word != "const" && word != "noexcept" && word != "override" && word != "mutable") break;
-    at = end;
-  }
-  return at < bare.size() && bare[at] == '{';
-}
-
-bool namesWindowMember(const std::string& bare, std::size_t open) {
-  std::size_t k = open;
-  while (k > 0 && std::isspace(static_cast<unsigned char>(bare[k - 1])) != 0) --k;
-  while (k > 0 && isWordChar(bare[k - 1])) --k;
-  const std::string_view scope = "TForm1::";
-  return k >= scope.size() && bare.compare(k - scope.size(), scope.size(), scope) == 0 &&
-         (k == scope.size() || !isWordChar(bare[k - scope.size() - 1]));
-}
-
-bool takesWindow(std::string_view parameters) {
-  for (std::size_t at = parameters.find("TForm1"); at != std::string_view::npos;
-       at = parameters.find("TForm1", at + 1)) {
-    if (at > 0 && isWordChar(parameters[at - 1])) continue;
-    std::size_t k = at + 6;
-    while (k < parameters.size() && parameters[k] == ' ') ++k;
-    if (k < parameters.size() && parameters[k] == '&') return true;
-  }
-  return false;
-}
-
-// Whether the code defines a member of the window, or a routine that takes the window: a body follows.
-bool definesHandlers(const Code& code) {
-  const std::string& bare = code.bare;
-  for (std::size_t open = bare.find('('); open != std::string::npos; open = bare.find('(', open + 1)) {
-    const std::size_t close = closingParenthesis(bare, open);
-    if (close == std::string::npos) break;
-    if (!bodyFollows(bare, close + 1)) continue;
-    if (namesWindowMember(bare, open) || takesWindow(std::string_view(bare).substr(open + 1, close - open - 1))) {
-      return true;
-    }
-  }
-  return false;
-}
-
 struct Include {
   int line;
   char open;           // '"' or '<'; 0 where a macro names the header
@@ -240,7 +179,6 @@ std::vector<std::string> brokenRules(const SourceFile& file) {
   const auto rule = kMayUse.find(file.room);
   if (rule == kMayUse.end()) return {file.path + ": the room " + file.room + " is in no line of the table"};
   const Code code = codeOf(file.text);
-  const bool handlers = definesHandlers(code);
   for (const Include& include : includes(code)) {
     const std::string at = file.path + ":" + std::to_string(include.line) + ": ";
     if (include.open == '\0') {
@@ -250,7 +188,6 @@ std::vector<std::string> brokenRules(const SourceFile& file) {
     const std::string used = roomOf(include.target);
     if (include.open == '"' || kMayUse.contains(used)) {
       if (used == file.room || rule->second.contains(used)) continue;
-      if (include.target == kHandlerHeader && handlers) continue;
       std::string allowed;
       for (const auto& r : rule->second) allowed += (allowed.empty() ? "" : ", ") + r;
       broken.push_back(at + "includes " + written(include) + ", but " + file.room + " may use only {" + allowed + "}");
@@ -324,6 +261,12 @@ TEST(LayerRules, NoWayAroundTheRules) {
       {"TForm1:: in a string",
        "const char* s = \"void TForm1::Click(Control&) {\";\n#include \"shell/form1.h\"\n",
        {"src/category/x.cpp:2: includes \"shell/form1.h\"" + onlyBelow}},
+      {"the window's header where a handler is defined",
+       "#include \"shell/form1.h\"\nvoid TForm1::Click(Control&) { run(); }\n",
+       {upward + "\"shell/form1.h\"" + onlyBelow}},
+      {"the window's header where a routine takes the window",
+       "#include \"shell/form1.h\"\nvoid show(TForm1& form, int k) { form.run(k); }\n",
+       {upward + "\"shell/form1.h\"" + onlyBelow}},
       {"TForm1:: named, nothing defined",
        "#include \"shell/form1.h\"\nauto f = &TForm1::Click;\n",
        {upward + "\"shell/form1.h\"" + onlyBelow}},
@@ -343,12 +286,6 @@ TEST(LayerRules, NoWayAroundTheRules) {
       // What the rules allow.
       {"the rooms below, in either quotes", "#include \"symbol/bmp_file.h\"\n#include <controls/form.h>\n", {}},
       {"the C++ library and Qt", "#include <cstdlib>\n#include <string_view>\n#include <QImage>\n", {}},
-      {"the window's header where a handler is defined",
-       "#include \"shell/form1.h\"\nvoid TForm1::Click(Control&) { run(); }\n",
-       {}},
-      {"the window's header where a routine takes the window",
-       "#include \"shell/form1.h\"\nvoid show(TForm1& form, int k) { form.run(k); }\n",
-       {}},
       {"an include in a comment", "// #include \"qt/window_view.h\"\n/*\n#include <dlfcn.h>\n*/\n", {}},
       {"an include in a raw string", "auto s = R\"x(\n#include \"qt/window_view.h\"\n)x\";\n", {}},
       {"digit separators", "int n = 1'000;\n#include \"text/failure.h\"\n", {}},

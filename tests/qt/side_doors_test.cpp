@@ -176,7 +176,7 @@ class SideDoorsTest : public QObject {
   void enterInTheSelectorPicksNothing() {
     TForm1& form = window->form;
     form.Memo.lines().assignText("Turm,Nord,1,2,,,,\r\n");
-    ObjektlisteAufbauen(form);
+    ObjektlisteAufbauen(form.ObjektCB);
     clickInto(selector()->lineEdit());
     selector()->lineEdit()->selectAll();
     typeKeys("Turm");
@@ -196,7 +196,7 @@ class SideDoorsTest : public QObject {
   void theWheelPicksOnlyInTheFocusedSelector() {
     TForm1& form = window->form;
     form.Memo.lines().assignText("Turm,Nord,1,2,,,,\r\nHaus,,3,4,,,,\r\n");
-    ObjektlisteAufbauen(form);
+    ObjektlisteAufbauen(form.ObjektCB);
     clickInto(edit(form.KommentarEd));
     typeKeys("ungespeichert");
     wheelDownOverSelector();
