@@ -133,6 +133,8 @@ class Figures {
     const std::vector<double> values = sorted(name);
     return values.empty() ? 0 : values.back();
   }
+  // Measured, and in every run.
+  bool complete(const std::string& name) const { return values_.count(name) != 0 && failures(name) == 0; }
   int failures(const std::string& name) const {
     auto found = failures_.find(name);
     return found == failures_.end() ? 0 : found->second;
@@ -388,11 +390,13 @@ void Bench::report(std::size_t bytes, int objects) const {
   std::printf("   Pinwerk, empty   %s\n", f.summary("pinwerk start").c_str());
   const double startRatio = f.median("pinwerk start") / f.median("bare start");
   std::printf("   ratio %.2f: %s\n", startRatio,
-              verdict(startRatio <= 1.25 && f.failures("bare start") + f.failures("pinwerk start") == 0).c_str());
+              verdict(startRatio <= 1.25 && f.complete("bare start") && f.complete("pinwerk start")).c_str());
 
   std::printf("\n2. The window painted with a file named (target: within 150 ms of the start, every run)\n");
   std::printf("   painted          %s: %s\n", f.summary("painted").c_str(),
-              verdict(f.slowest("painted") <= 150 && f.failures("open warm") + f.failures("open cold") == 0).c_str());
+              verdict(f.slowest("painted") <= 150 && f.complete("painted") &&
+                      f.failures("open warm") + f.failures("open cold") == 0)
+                  .c_str());
 
   std::printf(
       "\n3. Open and show the first object, less the same program's start-up to its empty window\n"
@@ -408,7 +412,7 @@ void Bench::report(std::size_t bytes, int objects) const {
                 open);
     std::printf("   %s: limit %s, less start-up %.1f ms\n", temperature, f.summary("limit " + t).c_str(), limit);
     std::printf("   %s: floor %s, less start-up %.1f ms\n", temperature, f.summary("floor " + t).c_str(), floor);
-    const bool complete = f.failures("open " + t) == 0;
+    const bool complete = f.complete("open " + t) && f.complete("limit " + t) && f.complete("floor " + t);
     std::printf("   %s: ratio to the limit %.2f (target 2): %s; to the floor %.2f (target 1.0): %s\n", temperature,
                 open / limit, verdict(complete && open <= 2 * limit).c_str(), open / floor,
                 verdict(complete && open <= floor).c_str());
@@ -423,7 +427,7 @@ void Bench::report(std::size_t bytes, int objects) const {
     char name[32];
     std::snprintf(name, sizeof name, "change %.1f", delay);
     std::printf("   %.1f s after the category shows: %s, slowest %.1f ms: %s\n", delay, f.summary(name).c_str(),
-                f.slowest(name), verdict(f.failures(name) == 0 && f.slowest(name) < frame).c_str());
+                f.slowest(name), verdict(f.complete(name) && f.slowest(name) < frame).c_str());
   }
   std::printf("   the key typed before it, until the window changed: %s\n", f.summary("key").c_str());
 
@@ -434,7 +438,7 @@ void Bench::report(std::size_t bytes, int objects) const {
   std::printf("   cp and sync      %s\n", f.summary("cp and sync").c_str());
   std::printf("   Pinwerk          %s\n", f.summary("save").c_str());
   const double saveRatio = f.median("save") / f.median("cp and sync");
-  std::printf("   ratio %.2f: %s\n", saveRatio, verdict(f.failures("save") == 0 && saveRatio <= 1.2).c_str());
+  std::printf("   ratio %.2f: %s\n", saveRatio, verdict(f.complete("save") && saveRatio <= 1.2).c_str());
 
   const double fileKib = static_cast<double>(bytes) / 1024;
   const double held = f.median("memory open") - f.median("memory start");
@@ -443,7 +447,8 @@ void Bench::report(std::size_t bytes, int objects) const {
       "   (target: at most 1.1 x the file)\n");
   std::printf("   file %.0f KiB; Pinwerk %.0f KiB at most once shown, %.0f KiB at start-up: %.0f KiB for the open\n",
               fileKib, f.median("memory open"), f.median("memory start"), held);
-  std::printf("   ratio %.2f: %s\n", held / fileKib, verdict(held <= 1.1 * fileKib).c_str());
+  std::printf("   ratio %.2f: %s\n", held / fileKib,
+              verdict(f.complete("memory open") && held <= 1.1 * fileKib).c_str());
 }
 
 }  // namespace
