@@ -13,10 +13,9 @@
 #include "category/object_line.h"
 #include "controls/line_list.h"
 #include "system/atomic_file.h"
-#include "text/literal.h"
+#include "text/failure.h"
+#include "text/messages.h"
 #include "text/windows1252.h"
-
-using windows1252::Literal;
 
 namespace {
 
@@ -192,7 +191,7 @@ ExportOutcome exportCategory(const LineList& lines, const std::string& categoryN
   bool nameReplaced = false;
   const std::string cleanName = withoutControls(categoryName, nameReplaced);
   if (nameReplaced) {
-    outcome.withReplacedControls.push_back(std::string(Literal("Kategorie „")) + cleanName + std::string(Literal("“")));
+    outcome.withReplacedControls.push_back(fillMessage(messages::kCategoryLabel, cleanName));
   }
   const QString name = QString::fromStdString(windows1252::toUtf8(cleanName));
   std::vector<ExportedObject> objects;
@@ -225,13 +224,12 @@ ExportOutcome exportCategory(const LineList& lines, const std::string& categoryN
 }
 
 std::string exportReport(const ExportOutcome& outcome) {
-  std::string report = "Die Kategorie wurde exportiert.";
+  std::string report(messages::kExported);
   if (!outcome.withReplacedControls.empty()) {
-    appendLabelList(report, "Steuerzeichen, die XML nicht aufnehmen kann, wurden durch Leerzeichen ersetzt in:",
-                    outcome.withReplacedControls);
+    appendLabelList(report, messages::kReplacedControlsIn, outcome.withReplacedControls);
   }
   if (!outcome.leftOut.empty()) {
-    appendLabelList(report, Literal("Ohne gültige Position nicht exportiert:"), outcome.leftOut);
+    appendLabelList(report, messages::kLeftOutIn, outcome.leftOut);
   }
   return report;
 }

@@ -165,8 +165,7 @@ ImportedCategory importTable(std::string_view bytes, const TableLayout& layout, 
   const auto next = [&] {
     QStringList record = reader.next();
     if (reader.unclosedQuoteLine() > 0) {
-      throw Failure(fillMessage(messages::kUnclosedQuote, fileName) + " (Zeile " +
-                    std::to_string(reader.unclosedQuoteLine()) + ")");
+      throw Failure(fillMessage(messages::kUnclosedQuote, {fileName, std::to_string(reader.unclosedQuoteLine())}));
     }
     return record;
   };

@@ -43,8 +43,7 @@ bool isUtf8Declared(std::string_view bytes) {
 
 [[noreturn]] void failNotUtf8(std::string_view bytes, const std::string& fileName, const Utf8Flaws& flaws) {
   const auto line = std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(flaws.first), '\n') + 1;
-  throw Failure(fillMessage(messages::kNotUtf8, fileName) + std::string(windows1252::Literal(" (ungültige Bytes: ")) +
-                std::to_string(flaws.count) + ", das erste in Zeile " + std::to_string(line) + ")");
+  throw Failure(fillMessage(messages::kNotUtf8, {fileName, std::to_string(flaws.count), std::to_string(line)}));
 }
 
 }  // namespace
@@ -111,8 +110,8 @@ void readXml(std::string_view bytes, const std::string& fileName, XmlVisitor& vi
     }
   }
   if (reader.hasError()) {
-    throw Failure(fillMessage(messages::kNotXml, fileName) + " (Zeile " + std::to_string(reader.lineNumber()) +
-                  ", Spalte " + std::to_string(reader.columnNumber()) + ")");
+    throw Failure(fillMessage(messages::kNotXml,
+                              {fileName, std::to_string(reader.lineNumber()), std::to_string(reader.columnNumber())}));
   }
 }
 

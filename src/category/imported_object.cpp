@@ -9,11 +9,8 @@
 #include "category/number_text.h"
 #include "category/object_labels.h"
 #include "text/failure.h"
-#include "text/literal.h"
 #include "text/messages.h"
 #include "text/windows1252.h"
-
-using windows1252::Literal;
 
 namespace {
 
@@ -72,7 +69,7 @@ std::string fieldText(const QString& text, Replacements& replacements) {
 // told by its place and the name it has now.
 std::string labelOf(const std::string& heldName, bool nameLostCharacters, const std::string& name, std::size_t number) {
   if (!nameLostCharacters) return objectLabel(heldName, number);
-  return "Objekt " + std::to_string(number) + " (" + objectLabel(name, number) + ")";
+  return fillMessage(messages::kObjectByNumber, {std::to_string(number), objectLabel(name, number)});
 }
 
 }  // namespace
@@ -219,46 +216,37 @@ ImportedCategory categoryOf(const std::vector<ImportedObject>& objects) {
 }
 
 std::string importReport(const ImportedCategory& category) {
-  std::string report = category.count == 1 ? "1 Objekt gelesen." : std::to_string(category.count) + " Objekte gelesen.";
+  std::string report = category.count == 1 ? std::string(messages::kObjectsReadOne)
+                                           : fillMessage(messages::kObjectsReadMany, std::to_string(category.count));
   if (category.readAsTable) report += "\n\n" + std::string(messages::kReadAsTable);
   if (category.undecodableBytes > 0) {
     report += "\n\n" + fillMessage(messages::kReadAsWindows1252, std::to_string(category.undecodableBytes));
   }
   if (category.withReplacedCharacters.empty() && category.withReplacedCommas.empty()) {
-    report += "\n\nIn keinem Objekt mussten Zeichen ersetzt werden.";
+    report += "\n\n" + std::string(messages::kNothingReplaced);
   }
   if (!category.withReplacedCharacters.empty()) {
-    appendLabelList(report, "Zeichen, die eine Kategorie nicht aufnehmen kann, wurden durch \"?\" ersetzt in:",
-                    category.withReplacedCharacters);
+    appendLabelList(report, messages::kReplacedCharactersIn, category.withReplacedCharacters);
   }
   if (!category.withReplacedCommas.empty()) {
-    appendLabelList(report, "Kommas, die die Felder einer Kategorie trennen, wurden durch \";\" ersetzt in:",
-                    category.withReplacedCommas);
+    appendLabelList(report, messages::kReplacedCommasIn, category.withReplacedCommas);
   }
   if (!category.withoutPosition.empty()) {
-    appendLabelList(report, Literal("Ohne gültige Position übernommen (Koordinaten leer):"), category.withoutPosition);
+    appendLabelList(report, messages::kWithoutPositionIn, category.withoutPosition);
   }
   if (!category.withAppendedDescription.empty()) {
-    appendLabelList(report, Literal("Die Beschreibung der Datei steht hinter dem Kommentar (nach \"; \") in:"),
-                    category.withAppendedDescription);
+    appendLabelList(report, messages::kDescriptionBehindCommentIn, category.withAppendedDescription);
   }
   if (category.skippedWithoutPoint > 0) {
-    report += "\n\n" + std::to_string(category.skippedWithoutPoint);
-    if (category.skippedWithoutPoint == 1) {
-      report += Literal(" Placemark ohne Punkt wurde übergangen.");
-    } else {
-      report += Literal(" Placemarks ohne Punkt wurden übergangen.");
-    }
+    report += "\n\n" + (category.skippedWithoutPoint == 1 ? std::string(messages::kSkippedPlacemarkOne)
+                                                          : fillMessage(messages::kSkippedPlacemarksMany,
+                                                                        std::to_string(category.skippedWithoutPoint)));
   }
   if (category.skippedRouteAndTrackPoints > 0) {
-    report += "\n\n" + std::to_string(category.skippedRouteAndTrackPoints);
-    if (category.skippedRouteAndTrackPoints == 1) {
-      report += Literal(
-          " Routen- oder Trackpunkt wurde übergangen: aus einer Datei mit Wegpunkten werden nur diese gelesen.");
-    } else {
-      report += Literal(
-          " Routen- und Trackpunkte wurden übergangen: aus einer Datei mit Wegpunkten werden nur diese gelesen.");
-    }
+    report += "\n\n" + (category.skippedRouteAndTrackPoints == 1
+                            ? std::string(messages::kSkippedRoutePointOne)
+                            : fillMessage(messages::kSkippedRoutePointsMany,
+                                          std::to_string(category.skippedRouteAndTrackPoints)));
   }
   return report;
 }

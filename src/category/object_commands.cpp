@@ -116,8 +116,9 @@ void deleteObject(const ObjectCommandParts& form) {
 }
 
 void objectChosen(const ObjectCommandParts& form) {
-  // Only the exact marker counts as one: letter case and blanks matter.
-  if (form.ObjektCB.text() == kNeuMarker) {
+  // The marker is known by its place among the entries; typed or picked, a text that reads exactly as
+  // that entry counts as the marker too (letter case and blanks matter).
+  if (form.ObjektCB.text() == form.ObjektCB.items().text(kMarkerEntry)) {
     form.einfuegenBtn.setEnabled(false);
     form.neuObjBtn.setEnabled(false);
   } else {

@@ -4,9 +4,8 @@
 
 #include <algorithm>
 
-#include "text/literal.h"
-
-using windows1252::Literal;
+#include "text/failure.h"
+#include "text/messages.h"
 
 namespace {
 
@@ -15,8 +14,8 @@ constexpr std::size_t kLabelsShown = 20;
 }  // namespace
 
 std::string objectLabel(std::string_view name, std::size_t number) {
-  if (name.empty()) return "Objekt " + std::to_string(number) + " (ohne Namen)";
-  return std::string(Literal("„")) + std::string(name) + std::string(Literal("“"));
+  if (name.empty()) return fillMessage(messages::kObjectWithoutName, std::to_string(number));
+  return fillMessage(messages::kObjectLabel, {name});
 }
 
 void appendLabelList(std::string& message, std::string_view heading, const std::vector<std::string>& labels) {
@@ -24,5 +23,6 @@ void appendLabelList(std::string& message, std::string_view heading, const std::
   message += heading;
   const std::size_t shown = std::min(labels.size(), kLabelsShown);
   for (std::size_t i = 0; i < shown; ++i) message += "\n" + labels[i];
-  if (labels.size() > shown) message += "\nund " + std::to_string(labels.size() - shown) + " weitere";
+  if (labels.size() > shown)
+    message += "\n" + fillMessage(messages::kMoreObjects, std::to_string(labels.size() - shown));
 }

@@ -5,7 +5,7 @@
 #include "category/object_line.h"
 
 std::string SelectorEntries::text(int index) const {
-  if (index == 0) return kNeuMarker;
+  if (index == kMarkerEntry) return kNeuMarker;
   if (index < 0 || index >= count()) return {};
   return std::string(lineName(lines_.line(index - 1)));
 }

@@ -6,9 +6,11 @@
 
 #include "controls/item_list.h"
 #include "controls/line_list.h"
+#include "text/messages.h"
 
-// Entry 0 of the object selector; it stands for a new object and has no line.
-inline const std::string kNeuMarker = " === NEU ===";
+// The place of the marker among the object selector's entries; it stands for a new object and has no line.
+inline constexpr int kMarkerEntry = 0;
+inline const std::string kNeuMarker{messages::kNewObjectMarker};
 
 class SelectorEntries : public ItemList {
  public:

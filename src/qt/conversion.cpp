@@ -14,6 +14,7 @@
 #include "shell/form1.h"
 #include "shell/hilfe_unit2.h"
 #include "shell/window_parts.h"
+#include "text/messages.h"
 
 namespace {
 
@@ -80,8 +81,7 @@ int convertWithoutWindow(const QString& source, const QString& target) {
   application.dispatch([&] { KategorieSpeichern(categoryFileParts(form)); });
   if (platform.failed()) return 1;
   if (platform.refusedToReplace()) {
-    writeToStandardError(
-        QString::fromUtf8("Datei %1 ist keine Kategorie-Datei und wird nicht ersetzt.\n").arg(toQtPath(targetPath)));
+    writeToStandardError(fillQtMessage(messages::kTargetNotReplaced, {toQtPath(targetPath)}));
     return 1;
   }
   return 0;

@@ -13,6 +13,19 @@ QString toQString(std::string_view windows1252) {
   return text;
 }
 
+QString fillQtMessage(std::string_view pattern, const QStringList& arguments) {
+  QString text;
+  auto argument = arguments.begin();
+  for (std::size_t at = 0;;) {
+    const std::size_t placeholder = pattern.find("%s", at);
+    if (placeholder == std::string_view::npos || argument == arguments.end()) {
+      return text + toQString(pattern.substr(at));
+    }
+    text += toQString(pattern.substr(at, placeholder - at)) + *argument++;
+    at = placeholder + 2;
+  }
+}
+
 std::optional<std::string> fromQString(const QString& text) {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(text.size()));

@@ -8,138 +8,153 @@
 #include "category/file_kinds.h"
 #include "category/notation_panels.h"
 #include "controls/application.h"
-#include "shell/home_page.h"
+#include "shell/event_wiring.h"
+#include "shell/form1_controls.h"
 #include "symbol/default_symbol.h"
-#include "text/literal.h"
+#include "text/messages.h"
 
 namespace {
-
-using windows1252::Literal;
 
 constexpr Rgb kNavy{0, 0, 128};
 constexpr Rgb kSkyBlue{166, 202, 240};
 constexpr Rgb kPaleGreen{192, 220, 192};
 
+// Each control built from its row of the table; what a row does not hold comes as an argument.
+Label label(Container& parent, const ControlSpec& row) {
+  return {parent, std::string(row.name), row.place, std::string(row.caption)};
+}
+
+TextField field(Container& parent, const ControlSpec& row) {
+  return {parent, std::string(row.name), row.place, row.tab, row.maxLength};
+}
+
+ComboBox selector(Container& parent, const ControlSpec& row, const ItemList& items, bool typeAhead) {
+  return {parent, std::string(row.name), row.place, row.tab, items, typeAhead};
+}
+
+GroupBox groupBox(Container& parent, const ControlSpec& row) {
+  return {parent, std::string(row.name), row.place, row.tab, std::string(row.caption)};
+}
+
+Panel panel(Container& parent, const ControlSpec& row) { return {parent, std::string(row.name), row.place, row.tab}; }
+
+RadioButton radioButton(Container& parent, const ControlSpec& row) {
+  return {parent, std::string(row.name), row.place, row.tab, std::string(row.caption), (row.state & Checked) != 0};
+}
+
+Button button(Container& parent, const ControlSpec& row) {
+  return {parent, std::string(row.name), row.place, row.tab, std::string(row.caption), std::string(row.glyph)};
+}
+
+Picture picture(Container& parent, const ControlSpec& row, bool proportional) {
+  return {parent, std::string(row.name), row.place, proportional};
+}
+
+MultiLineText lineList(Container& parent, const ControlSpec& row) {
+  return {parent, std::string(row.name), row.place, row.tab};
+}
+
 }  // namespace
 
 TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
-    : Form(application, "Form1", Literal("Favoriten für Destinator PN"), {433, 184, 450, 295}, true),
-      Memo(*this, "Memo", {392, 8, 401, 73}, 9),
-      Label1(*this, "Label1", {16, 16}, "Kategorie"),
-      KategorieEd(*this, "KategorieEd", {96, 15, 97, 21}, 0),
-      Panel1(*this, "Panel1", {200, 16, 21, 21}, 17),
-      symbol(Panel1, "symbol", {1, 1, 19, 19}, true),
-      Label2(*this, "Label2", {264, 16}, "Objekt"),
+    : Form(application, "Form1", std::string(messages::kMainWindowCaption), {433, 184, 450, 295}, true),
+      Memo(lineList(*this, form1::control("Memo"))),
+      Label1(label(*this, form1::control("Label1"))),
+      KategorieEd(field(*this, form1::control("KategorieEd"))),
+      Panel1(panel(*this, form1::control("Panel1"))),
+      symbol(picture(Panel1, form1::control("symbol"), true)),
+      Label2(label(*this, form1::control("Label2"))),
       ObjektCBEntries(Memo.lines()),
-      ObjektCB(*this, "ObjektCB", {312, 16, 121, 21}, 1, ObjektCBEntries, false),
-      Label3(*this, "Label3", {16, 48}, "Kommentar"),
-      KommentarEd(*this, "KommentarEd", {96, 47, 337, 21}, 2),
+      ObjektCB(selector(*this, form1::control("ObjektCB"), ObjektCBEntries, false)),
+      Label3(label(*this, form1::control("Label3"))),
+      KommentarEd(field(*this, form1::control("KommentarEd"))),
       longitudeItems({"O", "W"}),
       latitudeItems({"N", "S"}),
-      Standort1GB(*this, "Standort1GB", {8, 72, 433, 73}, 4, " Koordinaten "),
-      Label4(Standort1GB, "Label4", {8, 22}, Literal("Längengrad")),
-      LGEd(Standort1GB, "LGEd", {88, 20, 85, 21}, 0),
-      laengeCB(Standort1GB, "laengeCB", {176, 20, 36, 21}, 1, longitudeItems, true),
-      Label5(Standort1GB, "Label5", {224, 22}, "Breitengrad"),
-      BGEd(Standort1GB, "BGEd", {304, 20, 85, 21}, 2),
-      breiteCB(Standort1GB, "breiteCB", {392, 20, 36, 21}, 3, latitudeItems, true),
-      RadioButton1(Standort1GB, "RadioButton1", {120, 48, 65, 17}, 4, "xx.xxxxx", true),
-      RadioButton2(Standort1GB, "RadioButton2", {184, 48, 81, 17}, 5, "xx mm ss.s", false),
-      RadioButton7(Standort1GB, "RadioButton7", {264, 48, 97, 17}, 6, "xx mm.mmmm", false),
-      Standort2GB(*this, "Standort2GB", {8, 72, 433, 73}, 3, " Koordinaten "),
-      Label10(Standort2GB, "Label10", {8, 22}, Literal("Länge")),
-      lgGrdEd(Standort2GB, "lgGrdEd", {56, 20, 33, 21}, 0, 3),
-      Label12(Standort2GB, "Label12", {88, 20}, Literal("°")),
-      lgMinEd(Standort2GB, "lgMinEd", {96, 20, 33, 21}, 1, 2),
-      Label13(Standort2GB, "Label13", {128, 20}, "'"),
-      lgSecEd(Standort2GB, "lgSecEd", {136, 20, 33, 21}, 2, 5),
-      Label14(Standort2GB, "Label14", {168, 20}, "''"),
-      laenge1CB(Standort2GB, "laenge1CB", {176, 20, 36, 21}, 3, longitudeItems, true),
-      Label11(Standort2GB, "Label11", {224, 22}, "Breite"),
-      brGrdEd(Standort2GB, "brGrdEd", {272, 20, 33, 21}, 4, 3),
-      Label15(Standort2GB, "Label15", {304, 20}, Literal("°")),
-      brminEd(Standort2GB, "brminEd", {312, 20, 33, 21}, 5, 2),
-      Label16(Standort2GB, "Label16", {344, 20}, "'"),
-      brSecEd(Standort2GB, "brSecEd", {352, 20, 33, 21}, 6, 5),
-      Label17(Standort2GB, "Label17", {384, 20}, "''"),
-      breite1CB(Standort2GB, "breite1CB", {392, 20, 36, 21}, 7, latitudeItems, true),
-      RadioButton3(Standort2GB, "RadioButton3", {120, 48, 65, 17}, 9, "xx.xxxxx", false),
-      RadioButton4(Standort2GB, "RadioButton4", {184, 48, 73, 17}, 8, "xx mm ss.s", true),
-      RadioButton8(Standort2GB, "RadioButton8", {264, 48, 97, 17}, 10, "xx mm.mmmm", false),
-      Standort3GB(*this, "Standort3GB", {8, 72, 433, 73}, 16, " Koordinaten "),
-      Label18(Standort3GB, "Label18", {8, 22}, Literal("Länge")),
-      lg1GrdEd(Standort3GB, "lg1GrdEd", {56, 20, 33, 21}, 0, 3),
-      Label20(Standort3GB, "Label20", {88, 20}, Literal("°")),
-      lg1MinEd(Standort3GB, "lg1MinEd", {96, 20, 73, 21}, 1, 7),
-      Label21(Standort3GB, "Label21", {168, 20}, "'"),
-      laenge2CB(Standort3GB, "laenge2CB", {176, 20, 36, 21}, 2, longitudeItems, true),
-      Label19(Standort3GB, "Label19", {224, 22}, "Breite"),
-      br1GrdEd(Standort3GB, "br1GrdEd", {272, 20, 33, 21}, 3, 3),
-      Label23(Standort3GB, "Label23", {304, 20}, Literal("°")),
-      br1MinEd(Standort3GB, "br1MinEd", {312, 20, 73, 21}, 4, 7),
-      Label25(Standort3GB, "Label25", {384, 20}, "'"),
-      breite2CB(Standort3GB, "breite2CB", {392, 20, 36, 21}, 5, latitudeItems, true),
-      RadioButton5(Standort3GB, "RadioButton5", {120, 48, 65, 17}, 7, "xx.xxxxx", false),
-      RadioButton6(Standort3GB, "RadioButton6", {184, 48, 73, 17}, 6, "xx mm ss.s", false),
-      RadioButton9(Standort3GB, "RadioButton9", {264, 48, 97, 17}, 8, "xx mm.mmmm", true),
-      AdressGB(*this, "AdressGB", {8, 144, 433, 89}, 5, " Adresse "),
-      Label6(AdressGB, "Label6", {8, 22}, "Strasse"),
-      StrasseEd(AdressGB, "StrasseEd", {88, 20, 265, 21}, 0),
-      Label9(AdressGB, "Label9", {368, 22}, "Nr."),
-      NrEd(AdressGB, "NrEd", {392, 20, 33, 21}, 1, 3),
-      Label7(AdressGB, "Label7", {8, 54}, "PLZ"),
-      PLZEd(AdressGB, "PLZEd", {88, 52, 73, 21}, 2, 5),
-      Label8(AdressGB, "Label8", {240, 54}, "Ort"),
-      OrtEd(AdressGB, "OrtEd", {304, 52, 121, 21}, 3),
-      neuBtn(*this, "neuBtn", {8, 240, 105, 25}, 7, "Neue Kategorie", "neu"),
-      neuObjBtn(*this, "neuObjBtn", {112, 240, 105, 25}, 10, "Neues Objekt", "neu"),
-      einfuegenBtn(*this, "einfuegenBtn", {216, 240, 105, 25}, 6, Literal("Einfügen"), "einfuegen"),
-      aendernBtn(*this, "aendernBtn", {216, 240, 105, 25}, 11, Literal("Ändern"), "aendern"),
-      BitBtn1(*this, "BitBtn1", {325, 240, 65, 25}, 15, "&Hilfe", "hilfe"),
-      speichernBtn(*this, "speichernBtn", {8, 264, 105, 25}, 12, "Speichern", "speichern"),
-      ladenBtn(*this, "ladenBtn", {112, 264, 105, 25}, 13, Literal("Öffnen"), "laden"),
-      loeschenBtn(*this, "loeschenBtn", {216, 264, 105, 25}, 14, Literal("Löschen"), "loeschen"),
-      endeBtn(*this, "endeBtn", {325, 264, 65, 25}, 8, "Ende", "ende"),
-      Image1(*this, "Image1", {392, 240, 49, 49}, false),
+      Standort1GB(groupBox(*this, form1::control("Standort1GB"))),
+      Label4(label(Standort1GB, form1::control("Label4"))),
+      LGEd(field(Standort1GB, form1::control("LGEd"))),
+      laengeCB(selector(Standort1GB, form1::control("laengeCB"), longitudeItems, true)),
+      Label5(label(Standort1GB, form1::control("Label5"))),
+      BGEd(field(Standort1GB, form1::control("BGEd"))),
+      breiteCB(selector(Standort1GB, form1::control("breiteCB"), latitudeItems, true)),
+      RadioButton1(radioButton(Standort1GB, form1::control("RadioButton1"))),
+      RadioButton2(radioButton(Standort1GB, form1::control("RadioButton2"))),
+      RadioButton7(radioButton(Standort1GB, form1::control("RadioButton7"))),
+      Standort2GB(groupBox(*this, form1::control("Standort2GB"))),
+      Label10(label(Standort2GB, form1::control("Label10"))),
+      lgGrdEd(field(Standort2GB, form1::control("lgGrdEd"))),
+      Label12(label(Standort2GB, form1::control("Label12"))),
+      lgMinEd(field(Standort2GB, form1::control("lgMinEd"))),
+      Label13(label(Standort2GB, form1::control("Label13"))),
+      lgSecEd(field(Standort2GB, form1::control("lgSecEd"))),
+      Label14(label(Standort2GB, form1::control("Label14"))),
+      laenge1CB(selector(Standort2GB, form1::control("laenge1CB"), longitudeItems, true)),
+      Label11(label(Standort2GB, form1::control("Label11"))),
+      brGrdEd(field(Standort2GB, form1::control("brGrdEd"))),
+      Label15(label(Standort2GB, form1::control("Label15"))),
+      brminEd(field(Standort2GB, form1::control("brminEd"))),
+      Label16(label(Standort2GB, form1::control("Label16"))),
+      brSecEd(field(Standort2GB, form1::control("brSecEd"))),
+      Label17(label(Standort2GB, form1::control("Label17"))),
+      breite1CB(selector(Standort2GB, form1::control("breite1CB"), latitudeItems, true)),
+      RadioButton3(radioButton(Standort2GB, form1::control("RadioButton3"))),
+      RadioButton4(radioButton(Standort2GB, form1::control("RadioButton4"))),
+      RadioButton8(radioButton(Standort2GB, form1::control("RadioButton8"))),
+      Standort3GB(groupBox(*this, form1::control("Standort3GB"))),
+      Label18(label(Standort3GB, form1::control("Label18"))),
+      lg1GrdEd(field(Standort3GB, form1::control("lg1GrdEd"))),
+      Label20(label(Standort3GB, form1::control("Label20"))),
+      lg1MinEd(field(Standort3GB, form1::control("lg1MinEd"))),
+      Label21(label(Standort3GB, form1::control("Label21"))),
+      laenge2CB(selector(Standort3GB, form1::control("laenge2CB"), longitudeItems, true)),
+      Label19(label(Standort3GB, form1::control("Label19"))),
+      br1GrdEd(field(Standort3GB, form1::control("br1GrdEd"))),
+      Label23(label(Standort3GB, form1::control("Label23"))),
+      br1MinEd(field(Standort3GB, form1::control("br1MinEd"))),
+      Label25(label(Standort3GB, form1::control("Label25"))),
+      breite2CB(selector(Standort3GB, form1::control("breite2CB"), latitudeItems, true)),
+      RadioButton5(radioButton(Standort3GB, form1::control("RadioButton5"))),
+      RadioButton6(radioButton(Standort3GB, form1::control("RadioButton6"))),
+      RadioButton9(radioButton(Standort3GB, form1::control("RadioButton9"))),
+      AdressGB(groupBox(*this, form1::control("AdressGB"))),
+      Label6(label(AdressGB, form1::control("Label6"))),
+      StrasseEd(field(AdressGB, form1::control("StrasseEd"))),
+      Label9(label(AdressGB, form1::control("Label9"))),
+      NrEd(field(AdressGB, form1::control("NrEd"))),
+      Label7(label(AdressGB, form1::control("Label7"))),
+      PLZEd(field(AdressGB, form1::control("PLZEd"))),
+      Label8(label(AdressGB, form1::control("Label8"))),
+      OrtEd(field(AdressGB, form1::control("OrtEd"))),
+      neuBtn(button(*this, form1::control("neuBtn"))),
+      neuObjBtn(button(*this, form1::control("neuObjBtn"))),
+      einfuegenBtn(button(*this, form1::control("einfuegenBtn"))),
+      aendernBtn(button(*this, form1::control("aendernBtn"))),
+      BitBtn1(button(*this, form1::control("BitBtn1"))),
+      speichernBtn(button(*this, form1::control("speichernBtn"))),
+      ladenBtn(button(*this, form1::control("ladenBtn"))),
+      loeschenBtn(button(*this, form1::control("loeschenBtn"))),
+      endeBtn(button(*this, form1::control("endeBtn"))),
+      Image1(picture(*this, form1::control("Image1"), false)),
       OpenDialog(*this, FileDialog::Kind::Open, openDialogFilter()),
       SaveDialog(*this, FileDialog::Kind::Save, "Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml", "csv"),
-      Symbol_laden(*this, FileDialog::Kind::OpenPicture, "Bitmaps (*.bmp)|*.bmp"),
-      KarteZeigenItem("Auf Karte zeigen"),
+      Symbol_laden(*this, FileDialog::Kind::OpenPicture, std::string(messages::kPictureFilter)),
+      KarteZeigenItem(std::string(messages::kShowOnMapItem)),
       KoordinatenPopup(*this, {&KarteZeigenItem}),
       hilfeForm_(hilfeForm) {
-  Panel1.setEnabled(false);
-  symbol.setHandCursor(true);
-  symbol.setHint(Literal("Hier klicken, um neues Symbol einzufügen"));
   symbol.setPicture(defaultSymbolImage(), defaultSymbolFile());
-  ObjektCB.setText(kNeuMarker);
   for (ComboBox* selector : {&laengeCB, &breiteCB, &laenge1CB, &breite1CB, &laenge2CB, &breite2CB}) {
     selector->setItemIndex(0);
   }
-  notationPanels().showPanel(Notation::Decimal);
   for (GroupBox* panel : {&Standort1GB, &Standort2GB, &Standort3GB}) panel->setPopupMenu(&KoordinatenPopup);
   for (TextField* field : {&LGEd, &BGEd, &lgGrdEd, &lgMinEd, &lgSecEd, &brGrdEd, &brminEd, &brSecEd, &lg1GrdEd,
                            &lg1MinEd, &br1GrdEd, &br1MinEd}) {
     field->setPopupMenu(&KoordinatenPopup);
   }
-
-  neuBtn.setHint("Neue Kategorie erstellen");
-  neuObjBtn.setHint("Neues Objekt erstellen");
-  neuObjBtn.setEnabled(false);
-  einfuegenBtn.setHint(Literal("Objekt einfügen"));
-  einfuegenBtn.setEnabled(false);
-  aendernBtn.setHint(Literal("Objekt ändern"));
-  aendernBtn.setVisible(false);
-  speichernBtn.setHint("Kategorie speichern");
-  speichernBtn.setEnabled(false);
-  ladenBtn.setHint(Literal("Bestehende Kategorie öffnen"));
-  loeschenBtn.setHint(Literal("Objekt löschen"));
-  loeschenBtn.setEnabled(false);
-  endeBtn.setHint("Programm beenden");
   endeBtn.setClosesWindow(true);
-  Image1.setHandCursor(true);
-  Image1.setHint(kHomePageHint);
   Image1.setImage(QImage(":/pinwerk/logo.png"));
-  Memo.setVisible(false);
+  applyStartStates();
+  // The notation table has the last word on the panel that shows.
+  notationPanels().showPanel(Notation::Decimal);
 
   setLooks();
   nameForListeners();
@@ -151,52 +166,69 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
 // two fields share a name. Buttons and labels are called by their captions; the notation buttons by
 // the notation in words, within their panel's group, their captions becoming their descriptions.
 void TForm1::nameForListeners() {
-  const std::pair<Control*, std::string> names[] = {
-      {&KategorieEd, "Kategorie"},
-      {&Panel1, "Rahmen des Kategorie-Symbols"},
-      {&symbol, "Kategorie-Symbol"},
-      {&ObjektCB, "Objekt"},
-      {&KommentarEd, "Kommentar"},
-      {&Standort1GB, "Koordinaten dezimal"},
-      {&LGEd, Literal("Längengrad")},
-      {&laengeCB, Literal("Hemisphäre Länge")},
-      {&BGEd, "Breitengrad"},
-      {&breiteCB, Literal("Hemisphäre Breite")},
-      {&Standort2GB, "Koordinaten in Grad, Minuten und Sekunden"},
-      {&lgGrdEd, Literal("Längengrad, Grad")},
-      {&lgMinEd, Literal("Längengrad, Minuten")},
-      {&lgSecEd, Literal("Längengrad, Sekunden")},
-      {&laenge1CB, Literal("Hemisphäre Länge (Grad, Minuten, Sekunden)")},
-      {&brGrdEd, "Breitengrad, Grad"},
-      {&brminEd, "Breitengrad, Minuten"},
-      {&brSecEd, "Breitengrad, Sekunden"},
-      {&breite1CB, Literal("Hemisphäre Breite (Grad, Minuten, Sekunden)")},
-      {&Standort3GB, "Koordinaten in Grad und Dezimalminuten"},
-      {&lg1GrdEd, Literal("Längengrad, Grad (Dezimalminuten)")},
-      {&lg1MinEd, Literal("Längengrad, Dezimalminuten")},
-      {&laenge2CB, Literal("Hemisphäre Länge (Dezimalminuten)")},
-      {&br1GrdEd, "Breitengrad, Grad (Dezimalminuten)"},
-      {&br1MinEd, "Breitengrad, Dezimalminuten"},
-      {&breite2CB, Literal("Hemisphäre Breite (Dezimalminuten)")},
-      {&AdressGB, "Adresse"},
-      {&StrasseEd, "Strasse"},
-      {&NrEd, "Hausnummer"},
-      {&PLZEd, "Postleitzahl"},
-      {&OrtEd, "Ort"},
-      {&Image1, Literal("Logo, öffnet die Homepage")},
-      {&Memo, "Objektzeilen"},
-      {&RadioButton1, "Dezimalgrad"},
-      {&RadioButton3, "Dezimalgrad"},
-      {&RadioButton5, "Dezimalgrad"},
-      {&RadioButton2, "Grad, Minuten, Sekunden"},
-      {&RadioButton4, "Grad, Minuten, Sekunden"},
-      {&RadioButton6, "Grad, Minuten, Sekunden"},
-      {&RadioButton7, "Grad, Dezimalminuten"},
-      {&RadioButton8, "Grad, Dezimalminuten"},
-      {&RadioButton9, "Grad, Dezimalminuten"},
+  namespace m = messages;
+  const std::pair<Control*, std::string_view> names[] = {
+      {&KategorieEd, m::kKategorieCaption},
+      {&Panel1, m::kPanel1Name},
+      {&symbol, m::kSymbolName},
+      {&ObjektCB, m::kObjektCaption},
+      {&KommentarEd, m::kKommentarCaption},
+      {&Standort1GB, m::kStandort1GBName},
+      {&LGEd, m::kLaengengradCaption},
+      {&laengeCB, m::kLaengeHemisphereName},
+      {&BGEd, m::kBreitengradCaption},
+      {&breiteCB, m::kBreiteHemisphereName},
+      {&Standort2GB, m::kStandort2GBName},
+      {&lgGrdEd, m::kLgGrdEdName},
+      {&lgMinEd, m::kLgMinEdName},
+      {&lgSecEd, m::kLgSecEdName},
+      {&laenge1CB, m::kLaenge1CBName},
+      {&brGrdEd, m::kBrGrdEdName},
+      {&brminEd, m::kBrMinEdName},
+      {&brSecEd, m::kBrSecEdName},
+      {&breite1CB, m::kBreite1CBName},
+      {&Standort3GB, m::kStandort3GBName},
+      {&lg1GrdEd, m::kLg1GrdEdName},
+      {&lg1MinEd, m::kLg1MinEdName},
+      {&laenge2CB, m::kLaenge2CBName},
+      {&br1GrdEd, m::kBr1GrdEdName},
+      {&br1MinEd, m::kBr1MinEdName},
+      {&breite2CB, m::kBreite2CBName},
+      {&AdressGB, m::kAdressGBName},
+      {&StrasseEd, m::kStrasseCaption},
+      {&NrEd, m::kNrEdName},
+      {&PLZEd, m::kPlzEdName},
+      {&OrtEd, m::kOrtCaption},
+      {&Image1, m::kImage1Name},
+      {&Memo, m::kMemoName},
+      {&RadioButton1, m::kDecimalNotationName},
+      {&RadioButton3, m::kDecimalNotationName},
+      {&RadioButton5, m::kDecimalNotationName},
+      {&RadioButton2, m::kDmsNotationName},
+      {&RadioButton4, m::kDmsNotationName},
+      {&RadioButton6, m::kDmsNotationName},
+      {&RadioButton7, m::kDmNotationName},
+      {&RadioButton8, m::kDmNotationName},
+      {&RadioButton9, m::kDmNotationName},
   };
-  for (const auto& [control, name] : names) control->setAccessibleName(name);
-  for (GroupBox* panel : {&Standort1GB, &Standort2GB, &Standort3GB}) panel->setRadioGroupName("Koordinatenformat");
+  for (const auto& [control, name] : names) control->setAccessibleName(std::string(name));
+  for (GroupBox* panel : {&Standort1GB, &Standort2GB, &Standort3GB}) {
+    panel->setRadioGroupName(std::string(m::kNotationGroupName));
+  }
+}
+
+// The states, hints and starting texts of the control table.
+void TForm1::applyStartStates() {
+  for (const ControlSpec& row : form1::kControls) {
+    Control& control = *findControl(std::string(row.name));
+    control.setEnabled((row.state & Disabled) == 0);
+    control.setVisible((row.state & Hidden) == 0);
+    control.setHandCursor((row.state & Hand) != 0);
+    control.setHint(std::string(row.hint));
+    if (auto* selector = dynamic_cast<ComboBox*>(&control); selector != nullptr && !row.caption.empty()) {
+      selector->setText(std::string(row.caption));
+    }
+  }
 }
 
 void TForm1::setLooks() {
@@ -221,48 +253,48 @@ JournalState TForm1::journalState() const {
   return {KategorieEd.text(), symbol.fileData(), symbol.fileDataVersion(), speichernBtn.enabled(), &Memo.lines()};
 }
 
+namespace {
+
+// The event of a control that a row of the wiring table names; a row naming a control without that
+// event stops the window at its start.
+std::function<void()>& clickEvent(Control& control) {
+  if (auto* button = dynamic_cast<Button*>(&control)) return button->OnClick;
+  if (auto* radio = dynamic_cast<RadioButton*>(&control)) return radio->OnClick;
+  return dynamic_cast<Picture&>(control).OnClick;
+}
+
+std::function<void()>& changeEvent(Control& control) {
+  if (auto* selector = dynamic_cast<ComboBox*>(&control)) return selector->OnChange;
+  return dynamic_cast<TextField&>(control).OnChange;
+}
+
+}  // namespace
+
+void TForm1::wire(const EventWiring& row) {
+  Control& control = *findControl(std::string(row.control));
+  if (row.event == EventWiring::Event::KeyPress) {
+    const auto handler = std::get<EventWiring::KeyHandler>(row.handler);
+    dynamic_cast<TextField&>(control).OnKeyPress = [this, &control, handler](char& key) {
+      (this->*handler)(control, key);
+    };
+    return;
+  }
+  const auto handler = std::get<EventWiring::Handler>(row.handler);
+  std::function<void()>& event = row.event == EventWiring::Event::Click ? clickEvent(control) : changeEvent(control);
+  event = [this, &control, handler] { (this->*handler)(control); };
+}
+
 void TForm1::wireEvents() {
   // Each event's changes reach the journal whole, also those of a handler that failed half-way.
   application().OnEventEnd = [this] { journal.commit(journalState()); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(*this, canClose); };
-  KategorieEd.OnChange = [this] { KategorieEdChange(KategorieEd); };
-  symbol.OnClick = [this] { symbolClick(symbol); };
-  ObjektCB.OnChange = [this] { ObjektCBChange(ObjektCB); };
   Memo.lines().setObserver([this](ItemsChange change) {
     journal.follow(Memo.lines(), change);
     // Entry i of the selector stands for line i-1.
     if (change.kind != ItemsChange::Kind::Reset) ++change.index;
     ObjektCB.itemsChanged(change);
   });
-  neuBtn.OnClick = [this] { neuBtnClick(neuBtn); };
-  neuObjBtn.OnClick = [this] { neuObjBtnClick(neuObjBtn); };
-  einfuegenBtn.OnClick = [this] { einfuegenBtnClick(einfuegenBtn); };
-  aendernBtn.OnClick = [this] { aendernBtnClick(aendernBtn); };
-  loeschenBtn.OnClick = [this] { loeschenBtnClick(loeschenBtn); };
-  speichernBtn.OnClick = [this] { speichernBtnClick(speichernBtn); };
-  ladenBtn.OnClick = [this] { ladenBtnClick(ladenBtn); };
-  BitBtn1.OnClick = [this] { BitBtn1Click(BitBtn1); };
-  Image1.OnClick = [this] { Image1Click(Image1); };
-  RadioButton1.OnClick = [this] { RadioButton1Click(RadioButton1); };
-  RadioButton2.OnClick = [this] { RadioButton2Click(RadioButton2); };
-  RadioButton3.OnClick = [this] { RadioButton3Click(RadioButton3); };
-  RadioButton4.OnClick = [this] { RadioButton4Click(RadioButton4); };
-  RadioButton5.OnClick = [this] { RadioButton5Click(RadioButton5); };
-  RadioButton6.OnClick = [this] { RadioButton6Click(RadioButton6); };
-  RadioButton7.OnClick = [this] { RadioButton7Click(RadioButton7); };
-  RadioButton8.OnClick = [this] { RadioButton8Click(RadioButton8); };
-  LGEd.OnKeyPress = [this](char& key) { LGEdKeyPress(LGEd, key); };
-  BGEd.OnKeyPress = [this](char& key) { BGEdKeyPress(BGEd, key); };
-  lgGrdEd.OnKeyPress = [this](char& key) { lgGrdEdKeyPress(lgGrdEd, key); };
-  lgMinEd.OnKeyPress = [this](char& key) { lgMinEdKeyPress(lgMinEd, key); };
-  lgSecEd.OnKeyPress = [this](char& key) { lgSecEdKeyPress(lgSecEd, key); };
-  brGrdEd.OnKeyPress = [this](char& key) { brGrdEdKeyPress(brGrdEd, key); };
-  brminEd.OnKeyPress = [this](char& key) { brminEdKeyPress(brminEd, key); };
-  brSecEd.OnKeyPress = [this](char& key) { brSecEdKeyPress(brSecEd, key); };
-  lg1GrdEd.OnKeyPress = [this](char& key) { lg1GrdEdKeyPress(lg1GrdEd, key); };
-  lg1MinEd.OnKeyPress = [this](char& key) { lg1MinEdKeyPress(lg1MinEd, key); };
-  br1GrdEd.OnKeyPress = [this](char& key) { br1GrdEdKeyPress(br1GrdEd, key); };
-  br1MinEd.OnKeyPress = [this](char& key) { br1MinEdKeyPress(br1MinEd, key); };
+  for (const EventWiring& row : form1::kEvents) wire(row);
   for (TextField* field : {&LGEd, &BGEd, &lgGrdEd, &lgMinEd, &lgSecEd, &brGrdEd, &brminEd, &brSecEd, &lg1GrdEd,
                            &lg1MinEd, &br1GrdEd, &br1MinEd}) {
     field->OnPaste = [this, field](std::string& text, bool& handled) { KoordinatenfeldPaste(*field, text, handled); };

@@ -19,6 +19,7 @@
 class NotationPanels;
 struct ObjectLineFields;
 class THilfeForm;
+struct EventWiring;
 
 class TForm1 : public Form {
  public:
@@ -177,7 +178,9 @@ class TForm1 : public Form {
   void KarteZeigenItemClick(MenuItem& Sender);
 
  private:
+  void applyStartStates();
   void wireEvents();
+  void wire(const EventWiring& row);
   void setLooks();
   void nameForListeners();
 

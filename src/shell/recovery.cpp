@@ -19,22 +19,13 @@
 #include "system/user_home.h"
 #include "text/failure.h"
 #include "text/file_names.h"
-#include "text/literal.h"
 #include "text/messages.h"
-
-using windows1252::Literal;
 
 namespace {
 
 std::string whatHappened(const std::string& categoryName) {
-  if (categoryName.empty()) {
-    return Literal(
-        "Beim letzten Lauf wurde das Programm beendet, ohne die Änderungen an einer Kategorie ohne Namen "
-        "zu speichern.");
-  }
-  return fillMessage(Literal("Beim letzten Lauf wurde das Programm beendet, ohne die Änderungen an der Kategorie "
-                             "„%s“ zu speichern."),
-                     categoryName);
+  if (categoryName.empty()) return messages::kRecoverUnnamed;
+  return fillMessage(messages::kRecoverNamed, categoryName);
 }
 
 std::string question(const JournalReading& reading) {

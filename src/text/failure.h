@@ -3,6 +3,7 @@
 #pragma once
 
 #include <exception>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -20,3 +21,5 @@ class Failure : public std::exception {
 
 // A message with its one "%s" filled in; pattern and argument are Windows-1252.
 std::string fillMessage(std::string_view pattern, const std::string& argument);
+// A message with its placeholders "%s" filled in their order; a "%s" inside an argument stays as it is.
+std::string fillMessage(std::string_view pattern, std::initializer_list<std::string_view> arguments);

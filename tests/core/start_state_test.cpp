@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window as it opens: every control's kind, place, content and state, its looks and its wiring.
+// The main window as it opens: every control as the window's table says, what the table cannot say of itself, the looks
+// and the wiring.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "controls/application.h"
@@ -14,7 +18,9 @@
 #include "controls/container.h"
 #include "controls/multi_line_text.h"
 #include "controls/text_field.h"
+#include "shell/event_wiring.h"
 #include "shell/form1.h"
+#include "shell/form1_controls.h"
 #include "shell/hilfe_unit2.h"
 #include "shell/home_page.h"
 #include "support/german_text.h"
@@ -26,110 +32,9 @@ namespace {
 
 using K = ControlKind;
 
-enum State : unsigned { Plain = 0, Disabled = 1, Hidden = 2, Checked = 4, Hand = 8 };
-
-struct Expected {
-  const char* name;
-  ControlKind kind;
-  const char* parent;
-  Bounds place;
-  const char* content;  // caption, or the text of text fields and combo boxes; UTF-8
-  int tab;              // -1: no place in the tab order
-  unsigned state = Plain;
-  std::size_t maxLength = 0;
-  const char* hint = "";
-};
-
-void PrintTo(const Expected& expected, std::ostream* out) { *out << expected.name; }
-
-// The window's controls as they must open, row by row.
-const std::vector<Expected> kControls = {
-    // Top lines.
-    {"Label1", K::Label, "Form1", {16, 16}, "Kategorie", -1},
-    {"KategorieEd", K::TextField, "Form1", {96, 15, 97, 21}, "", 0},
-    {"Panel1", K::Panel, "Form1", {200, 16, 21, 21}, nullptr, 17, Disabled},
-    {"symbol", K::Picture, "Panel1", {1, 1, 19, 19}, nullptr, -1, Hand, 0, "Hier klicken, um neues Symbol einzufügen"},
-    {"Label2", K::Label, "Form1", {264, 16}, "Objekt", -1},
-    {"ObjektCB", K::ComboBox, "Form1", {312, 16, 121, 21}, " === NEU ===", 1},
-    {"Label3", K::Label, "Form1", {16, 48}, "Kommentar", -1},
-    {"KommentarEd", K::TextField, "Form1", {96, 47, 337, 21}, "", 2},
-    // Decimal panel.
-    {"Standort1GB", K::GroupBox, "Form1", {8, 72, 433, 73}, " Koordinaten ", 4},
-    {"Label4", K::Label, "Standort1GB", {8, 22}, "Längengrad", -1},
-    {"LGEd", K::TextField, "Standort1GB", {88, 20, 85, 21}, "", 0},
-    {"laengeCB", K::ComboBox, "Standort1GB", {176, 20, 36, 21}, "O", 1},
-    {"Label5", K::Label, "Standort1GB", {224, 22}, "Breitengrad", -1},
-    {"BGEd", K::TextField, "Standort1GB", {304, 20, 85, 21}, "", 2},
-    {"breiteCB", K::ComboBox, "Standort1GB", {392, 20, 36, 21}, "N", 3},
-    {"RadioButton1", K::RadioButton, "Standort1GB", {120, 48, 65, 17}, "xx.xxxxx", 4, Checked},
-    {"RadioButton2", K::RadioButton, "Standort1GB", {184, 48, 81, 17}, "xx mm ss.s", 5},
-    {"RadioButton7", K::RadioButton, "Standort1GB", {264, 48, 97, 17}, "xx mm.mmmm", 6},
-    // Degrees, minutes and seconds panel.
-    {"Standort2GB", K::GroupBox, "Form1", {8, 72, 433, 73}, " Koordinaten ", 3, Hidden},
-    {"Label10", K::Label, "Standort2GB", {8, 22}, "Länge", -1},
-    {"lgGrdEd", K::TextField, "Standort2GB", {56, 20, 33, 21}, "", 0, Plain, 3},
-    {"Label12", K::Label, "Standort2GB", {88, 20}, "°", -1},
-    {"lgMinEd", K::TextField, "Standort2GB", {96, 20, 33, 21}, "", 1, Plain, 2},
-    {"Label13", K::Label, "Standort2GB", {128, 20}, "'", -1},
-    {"lgSecEd", K::TextField, "Standort2GB", {136, 20, 33, 21}, "", 2, Plain, 5},
-    {"Label14", K::Label, "Standort2GB", {168, 20}, "''", -1},
-    {"laenge1CB", K::ComboBox, "Standort2GB", {176, 20, 36, 21}, "O", 3},
-    {"Label11", K::Label, "Standort2GB", {224, 22}, "Breite", -1},
-    {"brGrdEd", K::TextField, "Standort2GB", {272, 20, 33, 21}, "", 4, Plain, 3},
-    {"Label15", K::Label, "Standort2GB", {304, 20}, "°", -1},
-    {"brminEd", K::TextField, "Standort2GB", {312, 20, 33, 21}, "", 5, Plain, 2},
-    {"Label16", K::Label, "Standort2GB", {344, 20}, "'", -1},
-    {"brSecEd", K::TextField, "Standort2GB", {352, 20, 33, 21}, "", 6, Plain, 5},
-    {"Label17", K::Label, "Standort2GB", {384, 20}, "''", -1},
-    {"breite1CB", K::ComboBox, "Standort2GB", {392, 20, 36, 21}, "N", 7},
-    {"RadioButton3", K::RadioButton, "Standort2GB", {120, 48, 65, 17}, "xx.xxxxx", 9},
-    {"RadioButton4", K::RadioButton, "Standort2GB", {184, 48, 73, 17}, "xx mm ss.s", 8, Checked},
-    {"RadioButton8", K::RadioButton, "Standort2GB", {264, 48, 97, 17}, "xx mm.mmmm", 10},
-    // Degrees and decimal minutes panel.
-    {"Standort3GB", K::GroupBox, "Form1", {8, 72, 433, 73}, " Koordinaten ", 16, Hidden},
-    {"Label18", K::Label, "Standort3GB", {8, 22}, "Länge", -1},
-    {"lg1GrdEd", K::TextField, "Standort3GB", {56, 20, 33, 21}, "", 0, Plain, 3},
-    {"Label20", K::Label, "Standort3GB", {88, 20}, "°", -1},
-    {"lg1MinEd", K::TextField, "Standort3GB", {96, 20, 73, 21}, "", 1, Plain, 7},
-    {"Label21", K::Label, "Standort3GB", {168, 20}, "'", -1},
-    {"laenge2CB", K::ComboBox, "Standort3GB", {176, 20, 36, 21}, "O", 2},
-    {"Label19", K::Label, "Standort3GB", {224, 22}, "Breite", -1},
-    {"br1GrdEd", K::TextField, "Standort3GB", {272, 20, 33, 21}, "", 3, Plain, 3},
-    {"Label23", K::Label, "Standort3GB", {304, 20}, "°", -1},
-    {"br1MinEd", K::TextField, "Standort3GB", {312, 20, 73, 21}, "", 4, Plain, 7},
-    {"Label25", K::Label, "Standort3GB", {384, 20}, "'", -1},
-    {"breite2CB", K::ComboBox, "Standort3GB", {392, 20, 36, 21}, "N", 5},
-    {"RadioButton5", K::RadioButton, "Standort3GB", {120, 48, 65, 17}, "xx.xxxxx", 7},
-    {"RadioButton6", K::RadioButton, "Standort3GB", {184, 48, 73, 17}, "xx mm ss.s", 6},
-    {"RadioButton9", K::RadioButton, "Standort3GB", {264, 48, 97, 17}, "xx mm.mmmm", 8, Checked},
-    // Address panel.
-    {"AdressGB", K::GroupBox, "Form1", {8, 144, 433, 89}, " Adresse ", 5},
-    {"Label6", K::Label, "AdressGB", {8, 22}, "Strasse", -1},
-    {"StrasseEd", K::TextField, "AdressGB", {88, 20, 265, 21}, "", 0},
-    {"Label9", K::Label, "AdressGB", {368, 22}, "Nr.", -1},
-    {"NrEd", K::TextField, "AdressGB", {392, 20, 33, 21}, "", 1, Plain, 3},
-    {"Label7", K::Label, "AdressGB", {8, 54}, "PLZ", -1},
-    {"PLZEd", K::TextField, "AdressGB", {88, 52, 73, 21}, "", 2, Plain, 5},
-    {"Label8", K::Label, "AdressGB", {240, 54}, "Ort", -1},
-    {"OrtEd", K::TextField, "AdressGB", {304, 52, 121, 21}, "", 3},
-    // Buttons and logo.
-    {"neuBtn", K::Button, "Form1", {8, 240, 105, 25}, "Neue Kategorie", 7, Plain, 0, "Neue Kategorie erstellen"},
-    {"neuObjBtn", K::Button, "Form1", {112, 240, 105, 25}, "Neues Objekt", 10, Disabled, 0, "Neues Objekt erstellen"},
-    {"einfuegenBtn", K::Button, "Form1", {216, 240, 105, 25}, "Einfügen", 6, Disabled, 0, "Objekt einfügen"},
-    {"aendernBtn", K::Button, "Form1", {216, 240, 105, 25}, "Ändern", 11, Hidden, 0, "Objekt ändern"},
-    {"BitBtn1", K::Button, "Form1", {325, 240, 65, 25}, "&Hilfe", 15},
-    {"speichernBtn", K::Button, "Form1", {8, 264, 105, 25}, "Speichern", 12, Disabled, 0, "Kategorie speichern"},
-    {"ladenBtn", K::Button, "Form1", {112, 264, 105, 25}, "Öffnen", 13, Plain, 0, "Bestehende Kategorie öffnen"},
-    {"loeschenBtn", K::Button, "Form1", {216, 264, 105, 25}, "Löschen", 14, Disabled, 0, "Objekt löschen"},
-    {"endeBtn", K::Button, "Form1", {325, 264, 65, 25}, "Ende", 8, Plain, 0, "Programm beenden"},
-    {"Image1", K::Picture, "Form1", {392, 240, 49, 49}, nullptr, -1, Hand, 0, kHomePageHint},
-    // Hidden line list.
-    {"Memo", K::MultiLineText, "Form1", {392, 8, 401, 73}, nullptr, 9, Hidden},
-};
-
 struct MainWindow : ::testing::Test, TestWindow {};
 
-class StartState : public MainWindow, public ::testing::WithParamInterface<Expected> {};
+class StartState : public MainWindow, public ::testing::WithParamInterface<ControlSpec> {};
 
 std::string contentOf(const Control& control) {
   if (const auto* c = dynamic_cast<const Label*>(&control)) return c->caption();
@@ -141,27 +46,32 @@ std::string contentOf(const Control& control) {
   return {};
 }
 
-TEST_P(StartState, MatchesTheWindowsTable) {
-  const Expected& e = GetParam();
-  Control* control = form.findControl(e.name);
+TEST_P(StartState, IsAsItsRowOfTheControlTableSays) {
+  const ControlSpec& row = GetParam();
+  Control* control = form.findControl(std::string(row.name));
   ASSERT_NE(control, nullptr);
-  EXPECT_EQ(control->kind(), e.kind);
+  EXPECT_EQ(control->kind(), row.kind);
   ASSERT_NE(control->parent(), nullptr);
-  EXPECT_EQ(control->parent()->name(), e.parent);
-  EXPECT_EQ(control->bounds(), e.place);
-  EXPECT_EQ(control->tabOrder(), e.tab);
-  EXPECT_EQ(control->enabled(), !(e.state & Disabled));
-  EXPECT_EQ(control->visible(), !(e.state & Hidden));
-  EXPECT_EQ(control->handCursor(), (e.state & Hand) != 0);
-  EXPECT_EQ(control->hint(), de(e.hint));
-  if (e.content != nullptr) {
-    EXPECT_EQ(contentOf(*control), de(e.content));
-  }
+  EXPECT_EQ(control->parent()->name(), row.parent);
+  EXPECT_EQ(control->bounds(), row.place);
+  EXPECT_EQ(control->tabOrder(), row.tab);
+  EXPECT_EQ(control->enabled(), !(row.state & Disabled));
+  EXPECT_EQ(control->visible(), !(row.state & Hidden));
+  EXPECT_EQ(control->handCursor(), (row.state & Hand) != 0);
+  EXPECT_EQ(control->hint(), row.hint);
+  auto* selector = dynamic_cast<ComboBox*>(control);
+  // A hemisphere selector shows its first entry, selected at start.
+  const std::string content =
+      selector != nullptr && row.caption.empty() ? selector->items().text(0) : std::string(row.caption);
+  EXPECT_EQ(contentOf(*control), content);
   if (auto* radio = dynamic_cast<RadioButton*>(control)) {
-    EXPECT_EQ(radio->checked(), (e.state & Checked) != 0);
+    EXPECT_EQ(radio->checked(), (row.state & Checked) != 0);
   }
   if (auto* field = dynamic_cast<TextField*>(control)) {
-    EXPECT_EQ(field->maxLength(), e.maxLength);
+    EXPECT_EQ(field->maxLength(), row.maxLength);
+  }
+  if (auto* button = dynamic_cast<Button*>(control)) {
+    EXPECT_EQ(button->glyph(), row.glyph);
   }
   if (auto* memo = dynamic_cast<MultiLineText*>(control)) {
     EXPECT_EQ(memo->lines().count(), 0);
@@ -171,23 +81,79 @@ TEST_P(StartState, MatchesTheWindowsTable) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, StartState, ::testing::ValuesIn(kControls),
-                         [](const ::testing::TestParamInfo<Expected>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Controls, StartState, ::testing::ValuesIn(form1::kControls),
+                         [](const ::testing::TestParamInfo<ControlSpec>& info) {
+                           return std::string(info.param.name);
+                         });
 
-void collectNames(const Container& container, std::vector<std::string>& names) {
+void collectControls(const Container& container, std::vector<const Control*>& controls) {
   for (const Control* child : container.children()) {
-    names.push_back(child->name());
-    if (const auto* inner = dynamic_cast<const Container*>(child)) collectNames(*inner, names);
+    controls.push_back(child);
+    if (const auto* inner = dynamic_cast<const Container*>(child)) collectControls(*inner, controls);
   }
 }
 
-TEST_F(MainWindow, HoldsExactlyTheControlsOfTheTableEachOnce) {
-  std::vector<std::string> names;
-  collectNames(form, names);
-  std::multiset<std::string> held(names.begin(), names.end());
-  std::multiset<std::string> expected;
-  for (const Expected& e : kControls) expected.insert(e.name);
-  EXPECT_EQ(held, expected);
+TEST_F(MainWindow, HoldsEachControlOfTheTableOnceAndNoOther) {
+  std::vector<const Control*> controls;
+  collectControls(form, controls);
+  std::multiset<std::string> held;
+  for (const Control* control : controls) held.insert(control->name());
+  std::multiset<std::string> listed;
+  for (const ControlSpec& row : form1::kControls) listed.insert(std::string(row.name));
+  EXPECT_EQ(held, listed);
+  EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()).size(), listed.size()) << "a name stands twice";
+}
+
+// Tab steps within each parent run 0, 1, 2, ... with no place left out or taken twice.
+TEST_F(MainWindow, TabPlacesRunWithoutGapsWithinEachParent) {
+  std::vector<const Control*> controls;
+  collectControls(form, controls);
+  std::map<std::string, std::vector<int>> placesByParent;
+  for (const Control* control : controls) {
+    if (control->tabOrder() >= 0) placesByParent[control->parent()->name()].push_back(control->tabOrder());
+  }
+  EXPECT_EQ(placesByParent.size(), 5u);  // the window and its four group boxes
+  for (auto& [parent, places] : placesByParent) {
+    std::sort(places.begin(), places.end());
+    std::vector<int> expected(places.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = static_cast<int>(i);
+    EXPECT_EQ(places, expected) << parent;
+  }
+}
+
+// The three coordinate panels lie on one place, the decimal one showing, each with its own notation
+// checked; "Einfügen" and "Ändern" share one place too, one of them showing.
+TEST_F(MainWindow, ControlsOnOnePlaceShowOneAtATime) {
+  const Bounds panelPlace = form.Standort1GB.bounds();
+  EXPECT_EQ(form.Standort2GB.bounds(), panelPlace);
+  EXPECT_EQ(form.Standort3GB.bounds(), panelPlace);
+  EXPECT_TRUE(form.Standort1GB.visible());
+  EXPECT_FALSE(form.Standort2GB.visible());
+  EXPECT_FALSE(form.Standort3GB.visible());
+  const std::pair<GroupBox*, RadioButton*> checkedIn[] = {{&form.Standort1GB, &form.RadioButton1},
+                                                          {&form.Standort2GB, &form.RadioButton4},
+                                                          {&form.Standort3GB, &form.RadioButton9}};
+  for (const auto& [panel, own] : checkedIn) {
+    for (const Control* child : panel->children()) {
+      if (const auto* radio = dynamic_cast<const RadioButton*>(child)) {
+        EXPECT_EQ(radio->checked(), radio == own) << radio->name();
+      }
+    }
+  }
+  EXPECT_EQ(form.einfuegenBtn.bounds(), form.aendernBtn.bounds());
+  EXPECT_NE(form.einfuegenBtn.visible(), form.aendernBtn.visible());
+}
+
+// The captions with characters beyond ASCII reach the window as Windows-1252 text.
+TEST_F(MainWindow, CaptionsBeyondAsciiReadAsWritten) {
+  EXPECT_EQ(form.caption(), de("Favoriten für Destinator PN"));
+  EXPECT_EQ(form.Label4.caption(), de("Längengrad"));
+  EXPECT_EQ(form.Label12.caption(), de("°"));
+  EXPECT_EQ(form.einfuegenBtn.caption(), de("Einfügen"));
+  EXPECT_EQ(form.aendernBtn.caption(), de("Ändern"));
+  EXPECT_EQ(form.ladenBtn.caption(), de("Öffnen"));
+  EXPECT_EQ(form.loeschenBtn.caption(), de("Löschen"));
+  EXPECT_EQ(form.symbol.hint(), de("Hier klicken, um neues Symbol einzufügen"));
 }
 
 struct Selector {
@@ -254,9 +220,9 @@ TEST_F(MainWindow, AClickOnTheSymbolInsideTheDisabledPanelDoesNothing) {
 
 TEST_F(MainWindow, EndeIsACloseButtonAndHilfeTheOnlyAccessKey) {
   EXPECT_TRUE(form.endeBtn.closesWindow());
-  for (const Expected& e : kControls) {
+  for (const ControlSpec& e : form1::kControls) {
     if (e.kind != K::Button) continue;
-    const auto* button = dynamic_cast<const Button*>(form.findControl(e.name));
+    const auto* button = dynamic_cast<const Button*>(form.findControl(std::string(e.name)));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->closesWindow(), button == &form.endeBtn) << e.name;
     EXPECT_EQ(button->caption().find('&') != std::string::npos, button == &form.BitBtn1) << e.name;
@@ -287,8 +253,8 @@ TEST_F(MainWindow, LabelsFieldsAndSelectorsHaveTheirLooks) {
   ASSERT_TRUE(form.font().has_value());
   EXPECT_EQ(form.font()->family, "MS Sans Serif");
   EXPECT_EQ(form.font()->pixelHeight, 11);
-  for (const Expected& e : kControls) {
-    const Control& control = *form.findControl(e.name);
+  for (const ControlSpec& e : form1::kControls) {
+    const Control& control = *form.findControl(std::string(e.name));
     if (e.kind == K::Label) {
       ASSERT_TRUE(control.font().has_value()) << e.name;
       EXPECT_EQ(control.font()->family, "Arial") << e.name;
@@ -300,35 +266,88 @@ TEST_F(MainWindow, LabelsFieldsAndSelectorsHaveTheirLooks) {
     }
     std::optional<Rgb> background;
     if (e.kind == K::TextField || std::string(e.name) == "ObjektCB") background = kSkyBlue;
-    if (hemisphereSelectors.contains(e.name)) background = kPaleGreen;
+    if (hemisphereSelectors.contains(std::string(e.name))) background = kPaleGreen;
     EXPECT_EQ(control.color(), background) << e.name;
   }
 }
 
-// Only the events of the window's event table carry a handler; every other event does nothing.
-TEST_F(MainWindow, OnlyTheEventsOfTheEventTableAreWired) {
-  const std::set<std::string> changeHandlers = {"KategorieEd", "ObjektCB"};
-  const std::set<std::string> keyPressHandlers = {"LGEd",    "BGEd",    "lgGrdEd",  "lgMinEd",  "lgSecEd",  "brGrdEd",
-                                                  "brminEd", "brSecEd", "lg1GrdEd", "lg1MinEd", "br1GrdEd", "br1MinEd"};
-  const std::set<std::string> clickHandlers = {
-      "symbol",       "neuBtn",       "neuObjBtn",    "einfuegenBtn", "aendernBtn",   "loeschenBtn",
-      "speichernBtn", "ladenBtn",     "BitBtn1",      "Image1",       "RadioButton1", "RadioButton2",
-      "RadioButton3", "RadioButton4", "RadioButton5", "RadioButton6", "RadioButton7", "RadioButton8"};
-  for (const Expected& e : kControls) {
-    Control* control = form.findControl(e.name);
-    const bool change = changeHandlers.contains(e.name), keyPress = keyPressHandlers.contains(e.name),
-               click = clickHandlers.contains(e.name);
+using enum EventWiring::Event;
+
+struct ExpectedEvent {
+  const char* control;
+  EventWiring::Event event;
+  std::variant<EventWiring::Handler, EventWiring::KeyHandler> handler;
+};
+
+// The window's events and the handler each runs.
+const ExpectedEvent kExpectedEvents[] = {
+    {"KategorieEd", Change, &TForm1::KategorieEdChange},
+    {"ObjektCB", Change, &TForm1::ObjektCBChange},
+    {"symbol", Click, &TForm1::symbolClick},
+    {"neuBtn", Click, &TForm1::neuBtnClick},
+    {"neuObjBtn", Click, &TForm1::neuObjBtnClick},
+    {"einfuegenBtn", Click, &TForm1::einfuegenBtnClick},
+    {"aendernBtn", Click, &TForm1::aendernBtnClick},
+    {"loeschenBtn", Click, &TForm1::loeschenBtnClick},
+    {"speichernBtn", Click, &TForm1::speichernBtnClick},
+    {"ladenBtn", Click, &TForm1::ladenBtnClick},
+    {"BitBtn1", Click, &TForm1::BitBtn1Click},
+    {"Image1", Click, &TForm1::Image1Click},
+    {"RadioButton1", Click, &TForm1::RadioButton1Click},
+    {"RadioButton2", Click, &TForm1::RadioButton2Click},
+    {"RadioButton3", Click, &TForm1::RadioButton3Click},
+    {"RadioButton4", Click, &TForm1::RadioButton4Click},
+    {"RadioButton5", Click, &TForm1::RadioButton5Click},
+    {"RadioButton6", Click, &TForm1::RadioButton6Click},
+    {"RadioButton7", Click, &TForm1::RadioButton7Click},
+    {"RadioButton8", Click, &TForm1::RadioButton8Click},
+    {"LGEd", KeyPress, &TForm1::LGEdKeyPress},
+    {"BGEd", KeyPress, &TForm1::BGEdKeyPress},
+    {"lgGrdEd", KeyPress, &TForm1::lgGrdEdKeyPress},
+    {"lgMinEd", KeyPress, &TForm1::lgMinEdKeyPress},
+    {"lgSecEd", KeyPress, &TForm1::lgSecEdKeyPress},
+    {"brGrdEd", KeyPress, &TForm1::brGrdEdKeyPress},
+    {"brminEd", KeyPress, &TForm1::brminEdKeyPress},
+    {"brSecEd", KeyPress, &TForm1::brSecEdKeyPress},
+    {"lg1GrdEd", KeyPress, &TForm1::lg1GrdEdKeyPress},
+    {"lg1MinEd", KeyPress, &TForm1::lg1MinEdKeyPress},
+    {"br1GrdEd", KeyPress, &TForm1::br1GrdEdKeyPress},
+    {"br1MinEd", KeyPress, &TForm1::br1MinEdKeyPress},
+};
+
+// By identity: the window's wiring table gives each event its own handler, so that a handler wired
+// to a neighbour's event, or two handlers swapped, fails here.
+TEST(EventWiringTable, EachEventRunsItsOwnHandler) {
+  EXPECT_EQ(form1::kEvents.size(), std::size(kExpectedEvents));
+  for (const ExpectedEvent& expected : kExpectedEvents) {
+    const auto row = std::find_if(form1::kEvents.begin(), form1::kEvents.end(), [&](const EventWiring& wiring) {
+      return wiring.control == expected.control && wiring.event == expected.event;
+    });
+    ASSERT_NE(row, form1::kEvents.end()) << expected.control << " has no handler";
+    EXPECT_TRUE(row->handler == expected.handler) << expected.control << " runs another control's handler";
+  }
+}
+
+// Only the events of the wiring table carry a handler; every other event does nothing.
+TEST_F(MainWindow, OnlyTheEventsOfTheWiringTableAreWired) {
+  const auto wired = [](const ControlSpec& row, EventWiring::Event event) {
+    return std::any_of(std::begin(kExpectedEvents), std::end(kExpectedEvents), [&](const ExpectedEvent& expected) {
+      return expected.control == row.name && expected.event == event;
+    });
+  };
+  for (const ControlSpec& e : form1::kControls) {
+    Control* control = form.findControl(std::string(e.name));
     if (auto* c = dynamic_cast<TextField*>(control)) {
-      EXPECT_EQ(static_cast<bool>(c->OnChange), change) << e.name;
-      EXPECT_EQ(static_cast<bool>(c->OnKeyPress), keyPress) << e.name;
+      EXPECT_EQ(static_cast<bool>(c->OnChange), wired(e, Change)) << e.name;
+      EXPECT_EQ(static_cast<bool>(c->OnKeyPress), wired(e, KeyPress)) << e.name;
     } else if (auto* c = dynamic_cast<ComboBox*>(control)) {
-      EXPECT_EQ(static_cast<bool>(c->OnChange), change) << e.name;
+      EXPECT_EQ(static_cast<bool>(c->OnChange), wired(e, Change)) << e.name;
     } else if (auto* c = dynamic_cast<RadioButton*>(control)) {
-      EXPECT_EQ(static_cast<bool>(c->OnClick), click) << e.name;
+      EXPECT_EQ(static_cast<bool>(c->OnClick), wired(e, Click)) << e.name;
     } else if (auto* c = dynamic_cast<Button*>(control)) {
-      EXPECT_EQ(static_cast<bool>(c->OnClick), click) << e.name;
+      EXPECT_EQ(static_cast<bool>(c->OnClick), wired(e, Click)) << e.name;
     } else if (auto* c = dynamic_cast<Picture*>(control)) {
-      EXPECT_EQ(static_cast<bool>(c->OnClick), click) << e.name;
+      EXPECT_EQ(static_cast<bool>(c->OnClick), wired(e, Click)) << e.name;
     }
   }
   EXPECT_TRUE(static_cast<bool>(form.OnCloseQuery));

@@ -11,10 +11,11 @@
 #include "qt/qt_text.h"
 #include "support/shown_window.h"
 #include "support/temp_folder.h"
+#include "text/messages.h"
 
 namespace {
 
-const char* const kUsage = "Aufruf: pinwerk [OPTION] [DATEI]\n       pinwerk --output ZIEL DATEI\n";
+const QString kUsage = fillQtMessage(messages::kUsage, {"pinwerk", "pinwerk"});
 
 // A category with an address of the German shape, which GPX and KML carry there and back.
 const QByteArray kMuseen =
@@ -36,7 +37,7 @@ QByteArray symbolBytes() {
 }
 
 QString misuseText(const QString& complaint) {
-  return "pinwerk: " + complaint + "\n" + kUsage + QString::fromUtf8("„pinwerk --help“ zeigt mehr.\n");
+  return "pinwerk: " + complaint + "\n" + kUsage + fillQtMessage(messages::kMoreHelp, {"pinwerk"});
 }
 
 // Starts the real program with no display at all, in `folder` where one is given.
@@ -67,48 +68,7 @@ class CommandLineTest : public QObject {
     QTest::addColumn<int>("objects");
     QTest::addColumn<QString>("failure");
 
-    // The files read and written, the journal's folder and the keys of the text fields, after the options.
-    const QString filesAndKeys = QString::fromUtf8(
-        "\n"
-        "Dateien:\n"
-        "  Liest Kategorie-Dateien (.csv, Windows-1252, CR LF) mit dem Symbol daneben\n"
-        "  (KATEGORIE.bmp), GPX 1.0 und 1.1, KML 2.2 und Tabellen mit Kopfzeile (.csv, .txt)\n"
-        "  sowie als Symbol Bilder in BMP, JPEG und ICO.\n"
-        "  Schreibt Kategorie-Dateien mit ihrem Symbol (BMP, 16 × 16 Punkte), GPX 1.1 und KML 2.2.\n"
-        "\n"
-        "Wiederherstellung:\n"
-        "  Solange eine Kategorie ungespeichert geändert ist, hält Pinwerk jede Änderung in einem\n"
-        "  Journal fest, in $XDG_STATE_HOME/pinwerk, ohne diese Variable in ~/.local/state/pinwerk.\n"
-        "  Endet das Programm ohne zu speichern, bietet der nächste Start die Arbeit wieder an;\n"
-        "  Schließen des Fensters entfernt das Journal, wenn nichts ungespeichert bleibt.\n"
-        "\n"
-        "Tasten in den Textfeldern:\n"
-        "  Strg+Z         die letzte Eingabe rückgängig machen\n"
-        "  Strg+Y         sie wiederherstellen (auch Strg+Umschalt+Z)\n"
-        "  In den Koordinatenfeldern geht beides über das Kontextmenü.\n");
-    const QString help = QString(kUsage) +
-                         QString::fromUtf8(
-                             "Favoriten-Kategorien für ein Navigationsprogramm bearbeiten: "
-                             "Objekte mit Name, Kommentar,\n"
-                             "Position und Adresse, gespeichert als csv-Datei mit einem Symbol.\n"
-                             "\n"
-                             "Mit DATEI öffnet Pinwerk diese Kategorie-Datei, wie es „Öffnen“ tut.\n"
-                             "\n"
-                             "Mit --output ZIEL liest Pinwerk DATEI ohne Fenster, wie „Öffnen“ es tut (eine\n"
-                             "Kategorie-Datei mit ihrem Symbol, GPX, KML oder eine Tabelle mit Kopfzeile), und\n"
-                             "schreibt sie nach ZIEL, wie „Speichern“ es tut: endet ZIEL auf .gpx oder .kml, als\n"
-                             "GPX- oder KML-Datei, sonst als Kategorie-Datei mit ihrem Symbol daneben. Der Bericht\n"
-                             "über das Gelesene steht auf der Standardfehlerausgabe. Eine Datei, die keine\n"
-                             "Kategorie-Datei ist, ersetzt Pinwerk dabei nicht.\n"
-                             "\n"
-                             "Optionen:\n"
-                             "  -h, --help          diese Hilfe zeigen und beenden\n"
-                             "  -v, --version       die Version zeigen und beenden\n"
-                             "      --output ZIEL   DATEI ohne Fenster nach ZIEL umwandeln\n"
-                             "\n"
-                             "Rückgabewert: 0 bei Erfolg, 1 wenn beim Umwandeln Lesen oder Schreiben scheitert,\n"
-                             "2 bei einem falschen Aufruf.\n") +
-                         filesAndKeys;
+    const QString help = kUsage + toQString(messages::kHelp);
     const QString version = QString("Pinwerk %1\n").arg(PINWERK_VERSION);
     // -1: the window opens; the program runs on.
     QTest::newRow("no file") << QStringList{} << -1 << ""
