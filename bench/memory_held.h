@@ -8,13 +8,13 @@
 // The peak resident set (VmHWM) misses the pages of a memory file that are not mapped in: the line list
 // keeps the text read in one, and its pages are only mapped in as they are read. Adding the unmapped part
 // of every memory file mapped gives a bound that counts each byte held at least once.
-inline long peakHeldKib() {
+inline long peakHeldKib(const std::string& process = "self") {
   long peak = 0;
-  std::ifstream status("/proc/self/status");
+  std::ifstream status("/proc/" + process + "/status");
   for (std::string line; std::getline(status, line);) {
     if (line.rfind("VmHWM:", 0) == 0) peak = std::stol(line.substr(6));
   }
-  std::ifstream smaps("/proc/self/smaps");
+  std::ifstream smaps("/proc/" + process + "/smaps");
   bool memoryFile = false;
   long size = 0;
   for (std::string line; std::getline(smaps, line);) {

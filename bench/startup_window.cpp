@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// startup_window pinwerk|bare: shows the program's main window, or a bare Qt window holding as many
-// widgets of the same kinds, paints it once and ends — the start-up time to the painted window.
+// startup_window pinwerk|bare [stay]: shows the program's main window, or a bare Qt window holding as
+// many widgets of the same kinds, paints it once and ends — the start-up time to the painted window; with
+// "stay" it stays open, for a benchmark that watches its pixels.
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
@@ -35,8 +36,9 @@ std::unique_ptr<QWidget> bareWindow() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 || (std::strcmp(argv[1], "pinwerk") != 0 && std::strcmp(argv[1], "bare") != 0)) {
-    std::fprintf(stderr, "usage: startup_window pinwerk|bare\n");
+  const bool stay = argc == 3 && std::strcmp(argv[2], "stay") == 0;
+  if ((argc != 2 && !stay) || (std::strcmp(argv[1], "pinwerk") != 0 && std::strcmp(argv[1], "bare") != 0)) {
+    std::fprintf(stderr, "usage: startup_window pinwerk|bare [stay]\n");
     return 2;
   }
   QApplication qtApplication(argc, argv);
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
     window->show();
     window->repaint();
     QApplication::processEvents();
-    return 0;
+    return stay ? QApplication::exec() : 0;
   }
   prepareApplication(qtApplication);
   BenchWindow window;
@@ -53,5 +55,5 @@ int main(int argc, char** argv) {
   window.form.KategorieEd.setFocus();
   window.mainWindow.window()->repaint();
   QApplication::processEvents();
-  return 0;
+  return stay ? QApplication::exec() : 0;
 }

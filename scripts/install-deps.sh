@@ -9,7 +9,7 @@ packages=(
   libgl-dev libglx-dev
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils imagemagick xauth
+  xvfb xdotool x11-utils imagemagick xauth openbox libx11-dev libxtst-dev libxdamage-dev libxfixes-dev
   gpsbabel libxml2-utils
   locales hyperfine time clang-format
   clang libclang-rt-14-dev
