@@ -136,7 +136,7 @@ TForm1::TForm1(Application& application, THilfeForm& hilfeForm)
       endeBtn(button(*this, form1::control("endeBtn"))),
       Image1(picture(*this, form1::control("Image1"), false)),
       OpenDialog(*this, FileDialog::Kind::Open, openDialogFilter()),
-      SaveDialog(*this, FileDialog::Kind::Save, "Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml", "csv"),
+      SaveDialog(*this, FileDialog::Kind::Save, std::string(messages::kSaveDialogFilter), "csv"),
       Symbol_laden(*this, FileDialog::Kind::OpenPicture, std::string(messages::kPictureFilter)),
       KarteZeigenItem(std::string(messages::kShowOnMapItem)),
       KoordinatenPopup(*this, {&KarteZeigenItem}),

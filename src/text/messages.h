@@ -53,6 +53,8 @@ inline constexpr Literal kEndeBtnHint{"Programm beenden"};
 // Entry 0 of the object selector, which stands for a new object.
 inline constexpr Literal kNewObjectMarker{" === NEU ==="};
 inline constexpr Literal kPictureFilter{"Bitmaps (*.bmp)|*.bmp"};
+// The save dialog's kinds: the category file, then the exports.
+inline constexpr Literal kSaveDialogFilter{"Destinator-Favorit|*.csv|GPX-Datei|*.gpx|KML-Datei|*.kml"};
 inline constexpr Literal kShowOnMapItem{"Auf Karte zeigen"};
 
 // What a screen reader calls the main window's controls that no caption names, or names twice.
