@@ -12,8 +12,11 @@ namespace {
 
 // Small enough to stay in the cache between reading, checking and writing.
 constexpr std::size_t kChunk = std::size_t{1} << 17;
-// Flushed one after the other, so that stopping never waits for more than one of them, nor does a
-// flush of the journal's log: the file system may make it wait for the copy's bytes in flight.
+// Flushed one after the other, through the disk's own cache, so that stopping never waits for more
+// than one of them, nor does a flush of the journal's log: that flush empties the disk's whole cache,
+// and with only the file's pages written back it found there all the copy had written so far (a
+// change half a second after opening ten million objects waited 115 ms for it, one flushed stretch at
+// a time 2 ms).
 constexpr std::uint64_t kStretch = std::uint64_t{1} << 20;
 
 }  // namespace
@@ -45,7 +48,7 @@ void JournalBaseCopy::run() {
     outcome.crc = journal::crc32({chunk.data(), length}, outcome.crc);
     at += length;
     if (written && (at - flushed >= kStretch || at == size_)) {
-      written = target_.syncRange(flushed, at - flushed);
+      written = target_.syncData();
       flushed = at;
     }
   }

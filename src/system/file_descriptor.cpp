@@ -116,12 +116,6 @@ bool FileDescriptor::syncFolder() const { return ::fsync(fd_) == 0; }
 
 void FileDescriptor::startWriteBack() const { (void)::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE); }
 
-bool FileDescriptor::syncRange(std::uint64_t offset, std::uint64_t size) const {
-  constexpr unsigned int kWriteAndWait =
-      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER;
-  return ::sync_file_range(fd_, static_cast<off_t>(offset), static_cast<off_t>(size), kWriteAndWait) == 0;
-}
-
 bool FileDescriptor::truncate(std::uint64_t size) const { return ::ftruncate(fd_, static_cast<off_t>(size)) == 0; }
 
 FileDescriptor::LockResult FileDescriptor::tryLock() const {

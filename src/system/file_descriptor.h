@@ -78,9 +78,6 @@ class FileDescriptor {
   bool syncFolder() const;
   // Starts writing the file back to the disk without waiting for it.
   void startWriteBack() const;
-  // Writes the bytes of a stretch back to the disk and waits for them, the size and the disk's own
-  // cache left to syncData: false when they are not written.
-  bool syncRange(std::uint64_t offset, std::uint64_t size) const;
   bool truncate(std::uint64_t size) const;
   // An exclusive lock between programs, taken without waiting; it goes with the descriptor (or the
   // process). NotPossible: the file system keeps no locks, or the descriptor is not valid.
