@@ -3,12 +3,9 @@
 // notice when the journal cannot be written.
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -247,18 +244,11 @@ class DamagedJournalTest : public ::testing::Test {
     std::set<fs::path> before;
     if (fs::exists(stateFolder))
       for (const auto& entry : fs::directory_iterator(stateFolder)) before.insert(entry.path());
-    const pid_t child = ::fork();
-    if (child == 0) {
-      try {
-        TestWindow w;
-        startRecovery(w.form, stateFolder);
-        runSteps(w, folder, changes);
-        ::kill(::getpid(), SIGKILL);
-      } catch (...) {
-      }
-      ::_exit(1);
-    }
-    ::waitpid(child, nullptr, 0);
+    killedAfterInChildProcess([&] {
+      TestWindow w;
+      startRecovery(w.form, stateFolder);
+      runSteps(w, folder, changes);
+    });
     for (const auto& entry : fs::directory_iterator(stateFolder))
       if (!before.count(entry.path())) return entry.path();
     return {};

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The journal of a large opened category, whose copy a thread writes: a kill before the copy is
 // whole, the opened file changed after it, and the thread still running when the window moves on.
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,6 +13,7 @@
 #include <vector>
 
 #include "shell/recovery.h"
+#include "support/child_process.h"
 #include "support/german_text.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
@@ -68,21 +66,12 @@ class JournalOpenedFileTest : public ::testing::Test {
   // A child builds the window with its journal, restoring what is offered where so asked, runs `steps`
   // and is killed.
   void runAndKill(const std::function<void(TestWindow&)>& steps, bool restore = false) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      try {
-        TestWindow w;
-        if (restore) w.platform.answerNextQuestion(true);
-        startRecovery(w.form, stateFolder);
-        steps(w);
-        ::kill(::getpid(), SIGKILL);
-      } catch (...) {
-      }
-      ::_exit(1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_TRUE(killedAfterInChildProcess([&] {
+      TestWindow w;
+      if (restore) w.platform.answerNextQuestion(true);
+      startRecovery(w.form, stateFolder);
+      steps(w);
+    }));
   }
 
   // What "Speichern" writes after the same steps in a window without a journal.

@@ -3,18 +3,15 @@
 // a fresh window offered its unsaved category back, byte for byte.
 #include "category/recovery_journal.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "shell/recovery.h"
+#include "support/child_process.h"
 #include "support/german_text.h"
 #include "support/temp_folder.h"
 #include "support/test_window.h"
@@ -131,20 +128,11 @@ class RecoveryJournalTest : public ::testing::Test {
 
   // A child process builds the window with its journal, runs the first `count` steps and is killed.
   void runAndKill(std::size_t count) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      try {
-        TestWindow w;
-        startRecovery(w.form, stateFolder);
-        for (std::size_t i = 0; i < count; ++i) steps()[i].run(w, folder);
-        ::kill(::getpid(), SIGKILL);
-      } catch (...) {
-      }
-      ::_exit(1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_TRUE(killedAfterInChildProcess([&] {
+      TestWindow w;
+      startRecovery(w.form, stateFolder);
+      for (std::size_t i = 0; i < count; ++i) steps()[i].run(w, folder);
+    }));
   }
 
   // The same steps in a window of this process, without a journal.
@@ -202,16 +190,12 @@ TEST_F(RecoveryJournalTest, ARecordCutShortByTheKillGivesTheCategoryBeforeIt) {
 
 TEST_F(RecoveryJournalTest, ARestoredCategoryKeepsBeingJournaled) {
   runAndKill(7);
-  const pid_t child = ::fork();
-  if (child == 0) {
+  killedAfterInChildProcess([&] {
     TestWindow w;
     w.platform.answerNextQuestion(true);
     startRecovery(w.form, stateFolder);
     for (std::size_t i = 7; i < 10; ++i) steps()[i].run(w, folder);
-    ::kill(::getpid(), SIGKILL);
-    ::_exit(1);
-  }
-  ::waitpid(child, nullptr, 0);
+  });
   const Saved want = expected(10);
 
   TestWindow restored;

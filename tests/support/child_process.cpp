@@ -38,6 +38,21 @@ std::string inChildProcess(const std::function<std::string()>& work) {
   return report;
 }
 
+bool killedAfterInChildProcess(const std::function<void()>& work) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    try {
+      work();
+      ::kill(::getpid(), SIGKILL);
+    } catch (...) {
+    }
+    ::_exit(1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 WaitingChild::WaitingChild(const std::function<void()>& work) {
   int channel[2];
   if (::pipe(channel) != 0) return;

@@ -11,6 +11,10 @@
 // says so in the report.
 std::string inChildProcess(const std::function<std::string()>& work);
 
+// Runs `work` in a child process that then kills itself with SIGKILL, as a crash would end the
+// program: true when `work` ran to its end and the child died by that signal.
+bool killedAfterInChildProcess(const std::function<void()>& work);
+
 // A child process that runs `work` once the parent calls go(), for starting several at one moment.
 class WaitingChild {
  public:
