@@ -3,10 +3,7 @@
 #include "text/failure.h"
 
 std::string fillMessage(std::string_view pattern, const std::string& argument) {
-  std::string message(pattern);
-  const auto at = message.find("%s");
-  if (at == std::string::npos) return message;
-  return message.replace(at, 2, argument);
+  return fillMessage(pattern, {argument});
 }
 
 std::string fillMessage(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
