@@ -265,11 +265,11 @@ void StartdateiOeffnen(const CategoryFileParts& form, const std::filesystem::pat
   });
 }
 
-void KategorieSpeichern(const CategoryFileParts& form) {
+bool KategorieSpeichern(const CategoryFileParts& form) {
   form.SaveDialog.setFileName(fileSystemPath(form.KategorieEd.text()));
   std::filesystem::path fileName;
   for (;;) {
-    if (!form.SaveDialog.execute()) return;
+    if (!form.SaveDialog.execute()) return true;
     fileName = withDefaultExtension(form.SaveDialog.fileName(), form.SaveDialog.defaultExtension());
     if (!replacesOtherFile(form, fileName)) break;
     Application& application = form.application;
@@ -284,7 +284,7 @@ void KategorieSpeichern(const CategoryFileParts& form) {
     if (outcome.anythingToTell()) {
       form.application.platform().showMessage(form.application.title(), exportReport(outcome));
     }
-    return;
+    return true;
   }
   // Both files are written under one lock on their folder, so that two programs saving the same
   // category at once leave the category file and the symbol file of one of them, never a mix.
@@ -297,7 +297,7 @@ void KategorieSpeichern(const CategoryFileParts& form) {
       fillMessage(messages::kSavingFile, shownName(fileName)), [&](Progress& progress) {
         writeTextFileAtomically(fileName, [&](const FileSink& sink) { writeWatched(lines, sink, progress); });
       });
-  if (!written) return;
+  if (!written) return false;
   form.speichernBtn.setEnabled(false);
 
   // The symbol file goes beside the category file, in the folder the dialog made current; a
@@ -307,4 +307,5 @@ void KategorieSpeichern(const CategoryFileParts& form) {
     throw Failure(fillMessage(messages::kCannotCreate, symbolName));
   }
   writeFileAtomically(fileSystemPath(symbolName), [&](const ChunkSink& sink) { sink(form.symbol.fileData()); });
+  return true;
 }

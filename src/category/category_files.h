@@ -45,5 +45,6 @@ void KategorieOeffnen(const CategoryFileParts& form);
 void StartdateiOeffnen(const CategoryFileParts& form, const std::filesystem::path& fileName);
 
 // Asks for the category file's name, proposing the category name, and writes the line list to it and
-// the category symbol to "<category name>.bmp" in that folder. Cancelling writes nothing.
-void KategorieSpeichern(const CategoryFileParts& form);
+// the category symbol to "<category name>.bmp" in that folder. Cancelling writes nothing. False when
+// the user stopped the writing itself with "Abbrechen": the category stays modified and unsaved.
+bool KategorieSpeichern(const CategoryFileParts& form);

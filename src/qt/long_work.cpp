@@ -61,6 +61,8 @@ class InputHold : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    // A shortcut is sent to its QShortcut, not to a widget: none may run a command meanwhile.
+    if (event->type() == QEvent::Shortcut) return true;
     // A window of the system hands its events on to its widgets, where they are looked at.
     if (!watched->isWidgetType()) return false;
     switch (event->type()) {
@@ -77,7 +79,6 @@ class InputHold : public QObject {
         return true;
       case QEvent::KeyRelease:
       case QEvent::ShortcutOverride:
-      case QEvent::Shortcut:
       case QEvent::Wheel:
       case QEvent::ContextMenu:
       case QEvent::InputMethod:

@@ -14,7 +14,8 @@ void TForm1::speichernBtnClick(Control&) { KategorieSpeichern(categoryFileParts(
 
 void TForm1::SpeichernUnterShortcut(Control&) { KategorieSpeichern(categoryFileParts(*this)); }
 
-// The window closes whatever the user answers in the save dialog; only a failing save keeps it open.
-void TForm1::FormCloseQuery(Control&, bool&) {
-  if (speichernBtn.enabled()) KategorieSpeichern(categoryFileParts(*this));
+// The window closes whatever the user answers in the save dialog; a failing save keeps it open, and so
+// does "Abbrechen" while the file is written, which asks to keep the work rather than to drop it.
+void TForm1::FormCloseQuery(Control&, bool& CanClose) {
+  if (speichernBtn.enabled() && !KategorieSpeichern(categoryFileParts(*this))) CanClose = false;
 }

@@ -1031,6 +1031,19 @@ TEST_F(CategoryFiles, ClosingOffersToSaveOnlyAModifiedCategoryAndClosesWhateverT
   }
 }
 
+TEST_F(CategoryFiles, StoppingTheWritingWhileClosingKeepsTheWindowOpenAndTheWork) {
+  form.KategorieEd.setText("Kat");
+  form.Memo.lines().append("a,A");
+  form.speichernBtn.setEnabled(true);
+  platform.answerNextDialog(folder.file("Kat.csv"));
+  platform.cancelWorkAt(1);
+  form.close();
+  EXPECT_FALSE(form.closed());
+  EXPECT_FALSE(fs::exists(folder.path() / "Kat.csv"));
+  EXPECT_TRUE(form.speichernBtn.enabled());
+  EXPECT_EQ(joined(platform.failures), "");
+}
+
 TEST_F(CategoryFiles, AFailingSaveWhileClosingKeepsTheWindowOpen) {
   folder.write("Datei", "");
   form.KategorieEd.setText("Kat");

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QtTest>
 #include <atomic>
@@ -70,6 +71,20 @@ class LongWorkTest : public QObject {
   void escapeCancels() {
     QTimer::singleShot(400, [this] { QTest::keyClick(field_, Qt::Key_Escape); });
     QVERIFY(!runBesideEventLoop(window_.get(), "Datei wird gelesen", workUntilCancelled));
+  }
+
+  void shortcutsDoNotRunMeanwhile() {
+    QShortcut shortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), window_.get());
+    int fired = 0;
+    connect(&shortcut, &QShortcut::activated, [&] { ++fired; });
+    QTest::keyClick(field_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(fired, 1);
+    QTimer::singleShot(400, [this] {
+      QTest::keyClick(field_, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+      QTest::keyClick(field_, Qt::Key_Escape);
+    });
+    QVERIFY(!runBesideEventLoop(window_.get(), "Datei wird gelesen", workUntilCancelled));
+    QCOMPARE(fired, 1);
   }
 
   void shortWorkShowsNothingAndItsFailureComesOut() {
