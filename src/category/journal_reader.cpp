@@ -325,8 +325,11 @@ JournalReading readJournal(const std::filesystem::path& folder) {
     reading.problem = JournalProblem::Unreadable;
     return reading;
   }
-  // A journal damaged before its base keeps the problem it has; its base is not looked at.
-  if (reading.currentBase != 0 && reading.offerable()) readBase(folder, reading);
+  // A journal damaged before its base keeps the problem it has; its base is not looked at. Nor is the
+  // base of a journal that holds no unsaved work: it is removed unread, whatever became of its base or
+  // of the file it was opened from.
+  const bool holdsWork = reading.state.modified || reading.problem == JournalProblem::Damaged;
+  if (reading.currentBase != 0 && holdsWork && reading.offerable()) readBase(folder, reading);
   return reading;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "text/failure.h"
@@ -211,6 +212,13 @@ void writeTextFileAtomically(const fs::path& path, const std::function<void(cons
     if (previousFile >= 0) ::close(previousFile);
     throw;
   }
-  if (previousFile >= 0) std::thread([previousFile] { ::close(previousFile); }).detach();
+  if (previousFile >= 0) {
+    // The new file is in place: a thread the system refuses only makes the close wait for it here.
+    try {
+      std::thread([previousFile] { ::close(previousFile); }).detach();
+    } catch (const std::system_error&) {
+      ::close(previousFile);
+    }
+  }
   syncFolder(folderOf(target));
 }

@@ -193,6 +193,18 @@ TEST_F(JournalOpenedFileTest, AnotherFileOpenedWhileTheCopyRunsIsTheOneRestored)
   EXPECT_EQ(saved(w, "wiederhergestellt.csv"), want);
 }
 
+// Opened and left unchanged, nothing is unsaved: a change to the opened file afterwards asks nothing.
+TEST_F(JournalOpenedFileTest, KilledWithNothingUnsavedAsksNothingWhateverBecameOfTheOpenedFile) {
+  runAndKill([this](TestWindow& w) { w.app.dispatch([&] { openFile(w, folder, "Gross.csv"); }); });
+  std::string text = largeCategory('a');
+  text[0] = 'o';
+  folder.write("Gross.csv", text);
+
+  TestWindow w;
+  startRecovery(w.form, stateFolder);
+  EXPECT_TRUE(w.platform.questions.empty());
+}
+
 TEST_F(JournalOpenedFileTest, ClosingWhileTheCopyRunsLeavesNoJournal) {
   {
     TestWindow w;
