@@ -207,8 +207,19 @@ class ReadWindow {
   std::size_t putLine(std::size_t at, ChunkedSink& out) {
     return walkLine(at, [&](std::string_view piece) { out.put(piece); });
   }
-  std::size_t lineLength(std::size_t at) {
-    return walkLine(at, [](std::string_view) {});
+  // Measured in small pieces of its own: the window is kept for the bytes that are copied, and a line
+  // measured at the end of every run sent would otherwise copy a whole window for each.
+  std::size_t lineLength(std::size_t at) const {
+    char piece[4096];
+    const std::size_t start = at;
+    while (at < size_) {
+      const std::size_t got = text_.copy(at, piece, sizeof piece);
+      if (got == 0) break;
+      const char* const end = findBreakOrNul(piece, piece + got);
+      at += static_cast<std::size_t>(end - piece);
+      if (end != piece + got) break;
+    }
+    return at - start;
   }
 
  private:
