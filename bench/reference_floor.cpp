@@ -36,6 +36,12 @@ int main(int argc, char** argv) {
   // reserved room is only touched as it is filled.
   std::vector<std::uint32_t> starts;
   starts.reserve(size / 9 + 1);
+  // Filled at 2 MiB a fault, as the program's own line index is: the floor pays no fault it avoids.
+  constexpr std::uintptr_t kLargePage = std::uintptr_t{2} << 20;
+  const auto room = reinterpret_cast<std::uintptr_t>(starts.data());
+  const std::uintptr_t first = (room + kLargePage - 1) & ~(kLargePage - 1);
+  const std::uintptr_t last = (room + starts.capacity() * sizeof(std::uint32_t)) & ~(kLargePage - 1);
+  if (first < last) (void)::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
   std::size_t start = 0;
   while (start < size) {
     starts.push_back(static_cast<std::uint32_t>(start));

@@ -54,8 +54,6 @@ XSession::XSession() {
 
 XSession::~XSession() { XCloseDisplay(display_); }
 
-int XSession::connectionFd() const { return ConnectionNumber(display_); }
-
 std::optional<pid_t> XSession::pidOf(Window window) {
   Atom type = 0;
   int format = 0;

@@ -41,7 +41,6 @@ class XSession {
   XSession(const XSession&) = delete;
   XSession& operator=(const XSession&) = delete;
 
-  int connectionFd() const;
   // The next window of process `pid` to be mapped that was not handed out before, tool tips and menus left
   // aside; nothing at the deadline.
   std::optional<Window> mappedWindow(pid_t pid, Clock::time_point deadline);
