@@ -3,7 +3,7 @@
 #include "text/failure.h"
 
 std::string fillMessage(std::string_view pattern, const std::string& argument) {
-  return fillMessage(pattern, {argument});
+  return fillMessage(pattern, std::initializer_list<std::string_view>{argument});
 }
 
 std::string fillMessage(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
