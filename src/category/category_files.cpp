@@ -25,6 +25,7 @@
 #include "controls/platform_services.h"
 #include "controls/progress.h"
 #include "controls/text_field.h"
+#include "controls/text_reading.h"
 #include "symbol/category_symbol.h"
 #include "system/atomic_file.h"
 #include "system/file_descriptor.h"
@@ -62,9 +63,7 @@ void takingText(const std::filesystem::path& name, Take&& take) {
 }
 
 // The whole category file, read and split into lines before the window is touched: a file that cannot
-// be read changes nothing. Each chunk is split right after it is read, while it is in the cache, and
-// goes on into the memory file that holds the text (see TextBuffer); a NUL ends the text, so nothing
-// after it is read or held. Each chunk tells the progress, where a cancel ends the reading.
+// be read changes nothing; see readText.
 LoadedText readCategoryFile(const std::filesystem::path& name, Progress& progress) {
   // Not blocking: a pipe chosen in the dialog must not hang the window; it is refused below.
   const FileDescriptor file(name, FileDescriptor::Access::ReadNoWait);
@@ -76,20 +75,9 @@ LoadedText readCategoryFile(const std::filesystem::path& name, Progress& progres
 
   LoadedText text;
   takingText(name, [&] {
-    text.expect(static_cast<std::size_t>(*size));
-    // Small enough to stay in the cache between reading, splitting and copying on.
-    std::vector<char> chunk(std::size_t{1} << 17);
-    std::uint64_t done = 0;
-    while (!text.ended()) {
-      // A file that grows while it is read is read to its end; the bar waits at its end meanwhile.
-      progress.advance(std::min(done, *size), *size);
-      const std::optional<std::size_t> got = file.read(chunk.data(), chunk.size());
-      if (!got) cannotOpen(name);
-      if (*got == 0) break;
-      text.take({chunk.data(), *got});
-      done += *got;
-    }
-    text.finish();
+    std::optional<LoadedText> read = readText(file, *size, progress);
+    if (!read) cannotOpen(name);
+    text = std::move(*read);
   });
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(name, error);

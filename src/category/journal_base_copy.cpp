@@ -21,7 +21,7 @@ constexpr std::uint64_t kStretch = std::uint64_t{1} << 20;
 
 }  // namespace
 
-JournalBaseCopy::JournalBaseCopy(FileDescriptor source, std::uint64_t size, FileDescriptor target,
+JournalBaseCopy::JournalBaseCopy(SharedText source, std::uint64_t size, FileDescriptor target,
                                  std::filesystem::path folder)
     : source_(std::move(source)), size_(size), target_(std::move(target)), folder_(std::move(folder)), thread_([this] {
         run();

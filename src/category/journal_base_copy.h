@@ -9,16 +9,17 @@
 #include <thread>
 
 #include "system/file_descriptor.h"
+#include "system/text_buffer.h"
 
 // Copying a large text into the journal and flushing it to the disk takes from tens of milliseconds
 // to seconds; done on the window's thread, it froze the first change after opening. Here a thread
-// reads the memory file the text was read into, computes the CRC-32 on the way, writes the copy a
+// reads the memory files the text was read into, computes the CRC-32 on the way, writes the copy a
 // stretch at a time, each stretch flushed before the next, and the folder after the file. Until it is
 // done the journal stands on the opened file itself (see RecoveryJournal).
 class JournalBaseCopy {
  public:
   // Copies `size` bytes of `source` into `target`, a new file in `folder`.
-  JournalBaseCopy(FileDescriptor source, std::uint64_t size, FileDescriptor target, std::filesystem::path folder);
+  JournalBaseCopy(SharedText source, std::uint64_t size, FileDescriptor target, std::filesystem::path folder);
   JournalBaseCopy(const JournalBaseCopy&) = delete;
   JournalBaseCopy& operator=(const JournalBaseCopy&) = delete;
   // Stops the copy where it is, after the stretch in hand, and waits for the thread.
@@ -34,7 +35,7 @@ class JournalBaseCopy {
  private:
   void run();
 
-  const FileDescriptor source_;
+  const SharedText source_;
   const std::uint64_t size_;
   const FileDescriptor target_;
   const std::filesystem::path folder_;

@@ -291,7 +291,7 @@ void RecoveryJournal::copyInBackground(const TextBuffer& text) {
   FileDescriptor target = createFile(journalBasePath(folder_, baseNumber_), FileDescriptor::Access::CreateNew);
   folderDirty_ = true;
   try {
-    copy_ = std::make_unique<JournalBaseCopy>(text.sharedFile(), baseSize_, std::move(target), folder_);
+    copy_ = std::make_unique<JournalBaseCopy>(text.shared(), baseSize_, std::move(target), folder_);
   } catch (const std::system_error&) {
     throw JournalError{};
   }

@@ -14,6 +14,32 @@ LoadedText LoadedText::whole(std::string_view text) {
   return loaded;
 }
 
+// Nothing is allocated while the part is taken but the starts of more lines than the room expected
+// holds: the part is taken on a thread of its own (see PlainThread).
+LoadedText::LoadedText(std::size_t from) : splitter_(from) { bytes_.prepare(); }
+
+LoadedText LoadedText::joined(std::vector<LoadedText> parts) {
+  LoadedText text;
+  if (parts.empty()) {
+    text.finish();
+    return text;
+  }
+  std::vector<TextBuffer> bytes;
+  for (LoadedText& part : parts) {
+    const bool ended = part.ended();
+    if (bytes.empty()) {
+      text.splitter_ = std::move(part.splitter_);
+    } else {
+      text.splitter_.follow(std::move(part.splitter_));
+    }
+    bytes.push_back(std::move(part.bytes_));
+    if (ended) break;
+  }
+  text.bytes_ = TextBuffer::joined(std::move(bytes));
+  text.finish();
+  return text;
+}
+
 std::size_t LoadedText::take(std::string_view bytes) {
   const std::size_t taken = splitter_.take(bytes);
   bytes_.append(bytes.substr(0, taken));

@@ -18,8 +18,15 @@
 // it whole. Taking a chunk right after reading it splits it while it is still in the cache.
 class LoadedText {
  public:
+  LoadedText() = default;
   // A text at hand whole, taken and finished; throws as take and finish do.
   static LoadedText whole(std::string_view text);
+  // The part of a longer text from byte `from` on, taken on a thread of its own beside the others; a
+  // part before the last ends at a multiple of 2 MiB (see TextBuffer::joined).
+  explicit LoadedText(std::size_t from);
+  // One text of the parts taken side by side, in order, finished: the parts after one ended by a
+  // NUL are left out. Throws std::bad_alloc when memory runs out.
+  static LoadedText joined(std::vector<LoadedText> parts);
 
   // Takes the text's next bytes; see LineSplitter::take. Throws std::bad_alloc when memory runs out.
   std::size_t take(std::string_view bytes);

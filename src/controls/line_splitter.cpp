@@ -8,6 +8,28 @@
 
 #include "system/large_pages.h"
 
+// A part after the first starts no line at its first byte: the break before it does, in the part
+// before.
+LineSplitter::LineSplitter(std::size_t from) : size_(from), from_(from) {
+  if (from != 0) starts_.clear();
+}
+
+void LineSplitter::follow(LineSplitter&& next) {
+  if (ended_ || next.size_ == size_) return;
+  if (next.startsWithLf_ && afterCr_ == size_) {
+    // The CR last here and the LF first there are one break, after the LF.
+    starts_.pop_back();
+    lonelyBreaks_ -= 2;
+  }
+  starts_.insert(starts_.end(), next.starts_.begin(), next.starts_.end());
+  // The part's room goes now, not when the whole text is done: the two never need to be held at once.
+  next.starts_ = std::vector<std::uint32_t>();
+  size_ = next.size_;
+  afterCr_ = next.afterCr_;
+  lonelyBreaks_ += next.lonelyBreaks_;
+  ended_ = next.ended_;
+}
+
 void LineSplitter::expect(std::size_t bytes) {
   // Object lines are rarely shorter than 32 bytes; room that stays unused is never touched and costs
   // no memory, while growing copies every start.
@@ -17,13 +39,14 @@ void LineSplitter::expect(std::size_t bytes) {
 
 std::size_t LineSplitter::take(std::string_view bytes) {
   if (ended_) return 0;
+  if (bytes.empty()) return 0;
   const char* const begin = bytes.data();
   const char* end = begin + bytes.size();
-  if (bytes.size() > kMaxSize - size_) {
+  if (size_ == from_) startsWithLf_ = bytes.front() == '\n';
+  if (size_ + bytes.size() > kMaxSize) {
     // Only what comes before a NUL belongs to the text.
     const void* nul = std::memchr(begin, '\0', bytes.size());
-    if ((nul == nullptr ? end : static_cast<const char*>(nul)) - begin >
-        static_cast<std::ptrdiff_t>(kMaxSize - size_)) {
+    if (size_ + static_cast<std::size_t>((nul == nullptr ? end : static_cast<const char*>(nul)) - begin) > kMaxSize) {
       throw std::length_error("text too long for a line list");
     }
   }

@@ -12,6 +12,10 @@
 
 class LineSplitter {
  public:
+  LineSplitter() = default;
+  // Splits the part of a text from byte `from` on, read beside the parts before it; see follow.
+  explicit LineSplitter(std::size_t from);
+
   // The longest text split: the line list counts its lines in an int (the selector one more) and places
   // them by 31-bit offsets; every line takes at least one byte, so a text of this size fits both.
   static constexpr std::size_t kMaxSize = INT_MAX - 1;
@@ -23,6 +27,11 @@ class LineSplitter {
   bool ended() const { return ended_; }
   // Room for the starts of a text of about this many bytes, so that they are not copied as they grow.
   void expect(std::size_t bytes);
+
+  // Takes on the lines of the part that follows this one's bytes, split by a splitter of its own from
+  // where these end: its starts go after these, and an LF first in it completes a CR last in these.
+  // Nothing may follow a text ended by a NUL.
+  void follow(LineSplitter&& next);
 
   // CR LF, LF and CR each end a line; a break at the very end starts no further line. Ends the split.
   struct Lines {
@@ -37,7 +46,9 @@ class LineSplitter {
 
   std::vector<std::uint32_t> starts_{0};
   std::size_t size_ = 0;
+  std::size_t from_ = 0;            // where the part split here starts in the text
   std::size_t afterCr_ = SIZE_MAX;  // the offset just after the last CR, where an LF completes a CR LF
   std::size_t lonelyBreaks_ = 0;    // CRs not yet completed by their LF, and LFs without a CR
   bool ended_ = false;
+  bool startsWithLf_ = false;  // its first byte, for the part before it
 };

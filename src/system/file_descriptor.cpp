@@ -88,6 +88,14 @@ std::optional<std::size_t> FileDescriptor::read(char* into, std::size_t size) co
   }
 }
 
+std::optional<std::size_t> FileDescriptor::readSomeAt(std::uint64_t offset, char* into, std::size_t size) const {
+  for (;;) {
+    const ssize_t got = ::pread(fd_, into, size, static_cast<off_t>(offset));
+    if (got >= 0) return static_cast<std::size_t>(got);
+    if (errno != EINTR) return std::nullopt;
+  }
+}
+
 bool FileDescriptor::readAt(std::uint64_t offset, char* into, std::size_t size) const {
   while (size > 0) {
     const ssize_t got = ::pread(fd_, into, size, static_cast<off_t>(offset));

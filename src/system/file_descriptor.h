@@ -67,6 +67,9 @@ class FileDescriptor {
   std::optional<FileIdentity> identity() const;
   // Reads at most `size` bytes: how many were read, 0 at the end, nothing when reading failed.
   std::optional<std::size_t> read(char* into, std::size_t size) const;
+  // Reads at most `size` bytes from `offset` on, leaving the file's position alone: how many were read,
+  // 0 at the end, nothing when reading failed.
+  std::optional<std::size_t> readSomeAt(std::uint64_t offset, char* into, std::size_t size) const;
   // Reads exactly `size` bytes from `offset` on, leaving the file's position alone: false when there
   // are fewer or reading failed.
   bool readAt(std::uint64_t offset, char* into, std::size_t size) const;
