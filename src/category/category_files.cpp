@@ -62,6 +62,19 @@ void takingText(const std::filesystem::path& name, Take&& take) {
   }
 }
 
+// The journal's copy of an opened text, where it is still being written, waits while a save writes:
+// both would write to the disk at once, and the save, which the user waits for, took twice as long.
+class JournalCopyPause {
+ public:
+  explicit JournalCopyPause(RecoveryJournal& journal) : journal_(journal) { journal_.pauseCopy(true); }
+  JournalCopyPause(const JournalCopyPause&) = delete;
+  JournalCopyPause& operator=(const JournalCopyPause&) = delete;
+  ~JournalCopyPause() { journal_.pauseCopy(false); }
+
+ private:
+  RecoveryJournal& journal_;
+};
+
 // The whole category file, read and split into lines before the window is touched: a file that cannot
 // be read changes nothing; see readText.
 LoadedText readCategoryFile(const std::filesystem::path& name, Progress& progress) {
@@ -281,6 +294,7 @@ bool KategorieSpeichern(const CategoryFileParts& form) {
   // A cancel ends the writing before the new file takes the old one's place: the old file stays whole,
   // and the category stays modified.
   const LineList& lines = form.Memo.lines();
+  const JournalCopyPause pause(form.journal);
   const bool written = form.application.platform().runWithProgress(
       fillMessage(messages::kSavingFile, shownName(fileName)), [&](Progress& progress) {
         writeTextFileAtomically(fileName, [&](const FileSink& sink) { writeWatched(lines, sink, progress); });

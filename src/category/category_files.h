@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "category/object_line.h"
+#include "category/recovery_journal.h"
 
 class Application;
 class Button;
@@ -34,6 +35,8 @@ struct CategoryFileParts {
   std::filesystem::path& importSource;
   // The fields an object line is composed from and shown in.
   ObjectLineFields objectLineFields;
+  // Its copy of an opened text waits while a save writes.
+  RecoveryJournal& journal;
 };
 
 // Opens the category file that OpenDialog names, as "Öffnen" does once its dialog is confirmed: the

@@ -28,8 +28,26 @@ JournalBaseCopy::JournalBaseCopy(SharedText source, std::uint64_t size, FileDesc
       }) {}
 
 JournalBaseCopy::~JournalBaseCopy() {
-  stop_.store(true);
+  {
+    const std::lock_guard lock(mutex_);
+    stop_.store(true);
+  }
+  resumed_.notify_all();
   thread_.join();
+}
+
+void JournalBaseCopy::pause(bool paused) {
+  {
+    const std::lock_guard lock(mutex_);
+    paused_ = paused;
+  }
+  resumed_.notify_all();
+}
+
+bool JournalBaseCopy::goOn() {
+  std::unique_lock lock(mutex_);
+  resumed_.wait(lock, [this] { return !paused_ || stop_.load(); });
+  return !stop_.load();
 }
 
 std::optional<JournalBaseCopy::Outcome> JournalBaseCopy::outcome() const {
@@ -42,7 +60,7 @@ void JournalBaseCopy::run() {
   std::string chunk(kChunk, '\0');
   std::uint64_t flushed = 0;
   bool written = true;
-  for (std::uint64_t at = 0; written && at < size_ && !stop_.load();) {
+  for (std::uint64_t at = 0; written && at < size_ && goOn();) {
     const std::size_t length = static_cast<std::size_t>(std::min<std::uint64_t>(chunk.size(), size_ - at));
     written = source_.readAt(at, chunk.data(), length) && target_.writeAll({chunk.data(), length});
     outcome.crc = journal::crc32({chunk.data(), length}, outcome.crc);

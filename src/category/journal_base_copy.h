@@ -3,8 +3,10 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -29,11 +31,17 @@ class JournalBaseCopy {
     bool written = false;  // whole and on the disk
     std::uint32_t crc = 0;
   };
+  // Holds the copy after the stretch in hand until told to go on: a save writing meanwhile shares the
+  // disk with it, and the save is what the user waits for.
+  void pause(bool paused);
+
   // The outcome once the thread is done, without waiting for it.
   std::optional<Outcome> outcome() const;
 
  private:
   void run();
+  // Waits while paused; false once told to stop.
+  bool goOn();
 
   const SharedText source_;
   const std::uint64_t size_;
@@ -41,6 +49,9 @@ class JournalBaseCopy {
   const std::filesystem::path folder_;
   Outcome outcome_;  // the thread's until done_ is set
   std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::condition_variable resumed_;
+  bool paused_ = false;
   std::atomic<bool> done_{false};
   std::thread thread_;  // last: starts once everything it uses is in place
 };

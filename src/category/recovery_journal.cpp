@@ -297,6 +297,10 @@ void RecoveryJournal::copyInBackground(const TextBuffer& text) {
   }
 }
 
+void RecoveryJournal::pauseCopy(bool paused) {
+  if (copy_) copy_->pause(paused);
+}
+
 // The copy written since the last event: from this record on the journal no longer needs the opened
 // file.
 void RecoveryJournal::takeFinishedCopy() {

@@ -132,6 +132,10 @@ class RecoveryJournal {
   // The end of one window event: records what changed since the last one.
   void commit(const JournalState& now);
 
+  // Holds the copy of an opened text that is still being written while a save writes (see
+  // JournalBaseCopy::pause), and lets it go on.
+  void pauseCopy(bool paused);
+
   // The program ends on purpose (the window was closed): nothing is left to offer back.
   void discard();
 

@@ -17,7 +17,8 @@ CategoryFileParts categoryFileParts(TForm1& f) {
           .speichernBtn = f.speichernBtn,
           .loeschenBtn = f.loeschenBtn,
           .importSource = f.importSource,
-          .objectLineFields = f.objectLineFields()};
+          .objectLineFields = f.objectLineFields(),
+          .journal = f.journal};
 }
 
 ObjectCommandParts objectCommandParts(TForm1& f) {

@@ -116,11 +116,13 @@ class TemporaryFile {
       if (written < 0 && errno == EINTR) continue;
       if (written <= 0) writeFailed();
       chunk.remove_prefix(static_cast<std::size_t>(written));
+      wrote(static_cast<std::size_t>(written));
     }
   }
 
   void send(const TextBuffer& text, std::size_t offset, std::size_t size) {
     if (!text.sendTo(fd_, offset, size)) writeFailed();
+    wrote(size);
   }
 
   // The data reaches the disk before the file takes the target's place, or a crash could leave an
@@ -136,6 +138,18 @@ class TemporaryFile {
   }
 
  private:
+  // The disk starts on what was written while the rest is still being written, a stretch at a time,
+  // so that the flush before the file takes its place waits only for the last stretches, not for all
+  // of it: writing a file and then flushing it, as copying and syncing does, takes the sum of both.
+  void wrote(std::size_t bytes) {
+    constexpr std::size_t kStretch = std::size_t{8} << 20;
+    written_ += bytes;
+    if (written_ - writtenBack_ < kStretch) return;
+    (void)::sync_file_range(fd_, static_cast<off_t>(writtenBack_), static_cast<off_t>(written_ - writtenBack_),
+                            SYNC_FILE_RANGE_WRITE);
+    writtenBack_ = written_;
+  }
+
   // A new target takes the file's name at once; an existing one is replaced by a rename, which
   // linking cannot do, from a name beside it.
   void giveName(const fs::path& target, const fs::path& asNamed) {
@@ -156,6 +170,8 @@ class TemporaryFile {
 
   int fd_ = -1;
   fs::path path_;
+  std::size_t written_ = 0;
+  std::size_t writtenBack_ = 0;  // where the disk was last told to start
 };
 
 mode_t processUmask() {
@@ -204,7 +220,8 @@ void writeTextFileAtomically(const fs::path& path, const std::function<void(cons
   produce({[&](std::string_view chunk) { temporary.write(chunk); },
            [&](const TextBuffer& text, std::size_t offset, std::size_t size) { temporary.send(text, offset, size); }});
   // Replacing a large file frees its blocks when its last name goes, which takes tens of milliseconds
-  // at a hundred megabytes; held open, it is freed when closed, on a thread of its own after the save.
+  // at a hundred megabytes and a quarter of a second at a gigabyte; the flush of the folder would wait
+  // for it too. Held open, it is freed when closed, on a thread of its own once the save is done.
   const int previousFile = existed ? ::open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC) : -1;
   try {
     temporary.replace(target, path);
@@ -212,6 +229,7 @@ void writeTextFileAtomically(const fs::path& path, const std::function<void(cons
     if (previousFile >= 0) ::close(previousFile);
     throw;
   }
+  syncFolder(folderOf(target));
   if (previousFile >= 0) {
     // The new file is in place: a thread the system refuses only makes the close wait for it here.
     try {
@@ -220,5 +238,4 @@ void writeTextFileAtomically(const fs::path& path, const std::function<void(cons
       ::close(previousFile);
     }
   }
-  syncFolder(folderOf(target));
 }
