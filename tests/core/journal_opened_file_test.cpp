@@ -10,8 +10,11 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
+#include "category/journal_base_copy.h"
+#include "controls/line_list.h"
 #include "shell/recovery.h"
 #include "support/child_process.h"
 #include "support/german_text.h"
@@ -241,3 +244,31 @@ TEST_F(JournalOpenedFileTest, ARestoreFromTheOpenedFileNoLongerDependsOnIt) {
 }
 
 }  // namespace
+
+// A save holds the copy after the stretch in hand, and the copy goes on whole once let go.
+TEST(JournalBaseCopy, APausedCopyWritesNothingUntilLetGo) {
+  const TempFolder folder;
+  std::string text;
+  while (text.size() < (std::size_t{24} << 20)) text += largeCategory('p');
+  const LoadedText loaded = LoadedText::whole(text);
+  const fs::path target = folder.path() / "base";
+  JournalBaseCopy copy(loaded.bytes().shared(), text.size(), FileDescriptor(target, FileDescriptor::Access::CreateNew),
+                       folder.path());
+  copy.pause(true);
+  // Held once the size stops changing.
+  std::uintmax_t held = fs::file_size(target);
+  for (int i = 0; i < 100; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (fs::file_size(target) == std::exchange(held, fs::file_size(target))) break;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(fs::file_size(target), held);
+  EXPECT_LT(held, text.size());
+  EXPECT_FALSE(copy.outcome());
+
+  copy.pause(false);
+  for (int i = 0; i < 1000 && !copy.outcome(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(copy.outcome());
+  EXPECT_TRUE(copy.outcome()->written);
+  EXPECT_EQ(folder.read("base"), text);
+}
