@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "category/journal_record.h"
+#include "system/disk_priority.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ std::optional<JournalBaseCopy::Outcome> JournalBaseCopy::outcome() const {
 }
 
 void JournalBaseCopy::run() {
+  yieldDiskToOthers();
   Outcome outcome;
   std::string chunk(kChunk, '\0');
   std::uint64_t flushed = 0;
