@@ -6,6 +6,8 @@
 #include <new>
 #include <system_error>
 
+#include "system/large_pages.h"
+
 LoadedText LoadedText::whole(std::string_view text) {
   LoadedText loaded;
   loaded.expect(text.size());
@@ -84,8 +86,21 @@ void LineList::drop(std::uint32_t ref) {
     added_.drop(ref & ~kAdded);
     return;
   }
+  if (dropped_.size() == dropped_.capacity()) makeRoomToDrop();
   dropped_.push_back(ref);
   droppedBytes_ += extentRead(ref);
+}
+
+// Room for every line in the list to be dropped, made once: growing the list of lines dropped as they
+// come would copy all of it, into fresh memory faulted in 4 KiB at a time, in the middle of a command
+// (52 ms at five million lines). Room never used is never touched.
+void LineList::makeRoomToDrop() {
+  const std::size_t wanted = std::max(dropped_.size() * 2, refs_.size() + 1);
+  std::vector<std::uint32_t> room;
+  room.reserve(wanted);
+  adviseLargePages(room.data(), room.capacity() * sizeof(std::uint32_t));
+  room.assign(dropped_.begin(), dropped_.end());
+  dropped_ = std::move(room);
 }
 
 // The bytes line read `ref` takes in the text read, its break included.
@@ -268,6 +283,17 @@ class ReadWindow {
   std::size_t start_ = 0;
 };
 
+// The starts of the lines dropped, in the order of the text: removing from the end, the usual way of
+// thinning out a list, drops them backwards, which needs no sort.
+std::vector<std::uint32_t> inTextOrder(std::vector<std::uint32_t> starts) {
+  if (std::is_sorted(starts.begin(), starts.end(), std::greater<>())) {
+    std::reverse(starts.begin(), starts.end());
+  } else {
+    std::sort(starts.begin(), starts.end());
+  }
+  return starts;
+}
+
 }  // namespace
 
 void LineList::writeText(const std::function<void(std::string_view chunk)>& sink) const { writeText(sink, nullptr); }
@@ -277,8 +303,7 @@ void LineList::writeText(const std::function<void(std::string_view chunk)>& sink
   constexpr std::size_t kSentFrom = std::size_t{1} << 16;
   ChunkedSink out(sink);
   ReadWindow read(loaded_);
-  std::vector<std::uint32_t> droppedInOrder = dropped_;
-  std::sort(droppedInOrder.begin(), droppedInOrder.end());
+  const std::vector<std::uint32_t> droppedInOrder = inTextOrder(dropped_);
   for (std::size_t k = 0; k < refs_.size(); ++k) {
     const std::uint32_t ref = refs_[k];
     if ((ref & kAdded) != 0) {
@@ -308,6 +333,8 @@ std::string LineList::text() const {
 }
 
 void LineList::compactLinesRead() {
+  // Shorter runs cost more as a call of their own than as bytes copied.
+  constexpr std::size_t kSentFrom = std::size_t{1} << 16;
   // The index keeps its room for the objects added later.
   std::vector<std::uint32_t> refs;
   refs.reserve(refs_.capacity());
@@ -315,17 +342,28 @@ void LineList::compactLinesRead() {
   const std::function<void(std::string_view chunk)> append = [&](std::string_view chunk) { compact.append(chunk); };
   ChunkedSink out(append);
   ReadWindow read(loaded_);
-  // Line by line, so that each line's new place is known without sorting the lines dropped into runs:
-  // the lines read keep their order, so the window moves forward through the text once.
+  const std::vector<std::uint32_t> droppedInOrder = inTextOrder(dropped_);
+  // Run by run: the lines of a run keep their distances, each line's new place is its old one moved
+  // by as much as the run, and a long run is copied by the system as one stretch.
   std::size_t size = 0;
-  for (const std::uint32_t ref : refs_) {
+  for (std::size_t k = 0; k < refs_.size(); ++k) {
+    const std::uint32_t ref = refs_[k];
     if ((ref & kAdded) != 0) {
       refs.push_back(ref);
       continue;
     }
-    refs.push_back(static_cast<std::uint32_t>(size));
-    size += read.putLine(ref, out) + 2;
+    const std::size_t last = lastOfRun(k, droppedInOrder);
+    const std::size_t end = refs_[last] + read.lineLength(refs_[last]);
+    for (std::size_t j = k; j <= last; ++j) refs.push_back(static_cast<std::uint32_t>(refs_[j] - ref + size));
+    if (end - ref >= kSentFrom) {
+      out.flush();
+      compact.appendFrom(loaded_, ref, end - ref);
+    } else {
+      read.putStretch(ref, end, out);
+    }
     out.put("\r\n");
+    size += end - ref + 2;
+    k = last;
   }
   out.flush();
   compact.seal();

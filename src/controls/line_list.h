@@ -87,6 +87,7 @@ class LineList {
  private:
   std::uint32_t keep(std::string line);
   void drop(std::uint32_t ref);
+  void makeRoomToDrop();
   std::size_t extentRead(std::uint32_t ref) const;
   void reclaimWhenWorthIt() noexcept;
   void compactLinesRead();

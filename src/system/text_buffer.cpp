@@ -125,6 +125,15 @@ void TextBuffer::append(std::string_view bytes) {
   }
 }
 
+void TextBuffer::appendFrom(const TextBuffer& text, std::size_t offset, std::size_t size) {
+  if (size == 0) return;
+  prepare();
+  TextPieces::Piece& piece = pieces_->pieces.back();
+  if (!text.sendTo(piece.file, offset, size)) fail("sendfile");
+  piece.size += size;
+  size_ += size;
+}
+
 void TextBuffer::seal() {
   if (sealed_) return;
   if (pieces_ && size_ != 0) {

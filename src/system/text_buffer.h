@@ -74,6 +74,9 @@ class TextBuffer {
   void prepare();
   // Adds bytes at the end; before seal() only. Throws std::bad_alloc when memory runs out.
   void append(std::string_view bytes);
+  // Adds `size` bytes of the sealed `text` from `offset` on at the end, copied by the system from its
+  // memory files into this one's, so that none of its pages is faulted in. Throws as append does.
+  void appendFrom(const TextBuffer& text, std::size_t offset, std::size_t size);
   // Ends the writing and makes the bytes readable at view(); once only.
   void seal();
   // One text of the parts written one after the other, sealed. Every part but the last must hold a
