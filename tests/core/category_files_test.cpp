@@ -414,7 +414,7 @@ TEST_F(CategoryFiles, ASparseFileOfZerosOpensEmptyAndKeepsNoMemory) {
     ::close(fd);
   }
   prepareWindowWithACategory(form);
-  const long sizeBefore = statusKib("VmSize:");
+  [[maybe_unused]] const long sizeBefore = statusKib("VmSize:");
 
   open("Nullen.csv");
 
@@ -422,7 +422,11 @@ TEST_F(CategoryFiles, ASparseFileOfZerosOpensEmptyAndKeepsNoMemory) {
   EXPECT_EQ(form.Memo.lines().count(), 0);
   EXPECT_EQ(form.Memo.lines().text(), "");
   EXPECT_EQ(form.KategorieEd.text(), "Nullen");
+#if !defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer keeps what is freed mapped for a while (its quarantine), so only a plain build
+  // shows the address space the program itself keeps.
   EXPECT_LT(statusKib("VmSize:") - sizeBefore, 64 << 10) << "KiB of address space kept";
+#endif
 }
 
 // The text is a copy taken when the file was opened: another program truncating or rewriting the
