@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "category/journal_record.h"
-#include "system/disk_priority.h"
+#include "system/thread_priority.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "system/plain_thread.h"
+#include "system/thread_priority.h"
 
 namespace {
 
@@ -109,6 +110,8 @@ class PartThreads {
   };
   static void run(void* argument) {
     const Run& run = *static_cast<const Run*>(argument);
+    // As many threads as processors would keep the window and the display server from painting.
+    yieldProcessorsToOthers();
     readPart(run.threads->file_, *run.part, run.threads->done_, run.threads->stop_);
     const std::lock_guard lock(run.threads->mutex_);
     ++run.threads->finished_;
