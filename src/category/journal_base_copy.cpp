@@ -57,7 +57,9 @@ std::optional<JournalBaseCopy::Outcome> JournalBaseCopy::outcome() const {
 }
 
 void JournalBaseCopy::run() {
+  // Background work: the window and the program's own reading come first, on the disk and the processors.
   yieldDiskToOthers();
+  yieldProcessorsToOthers();
   Outcome outcome;
   std::string chunk(kChunk, '\0');
   std::uint64_t flushed = 0;

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/break_texts.h"
+
 namespace {
 
 std::vector<std::string> linesOf(const LineList& list) {
@@ -27,17 +29,7 @@ void assignInTwoPieces(LineList& list, std::string_view text, std::size_t cut) {
 }
 
 TEST(LineList, APieceBoundaryAnywhereChangesNeitherTheLinesNorTheTextWritten) {
-  const std::string texts[] = {
-      "a,1\r\nbb,2\r\n",
-      "a\nb\rc\r\nd",
-      "a\r\r\nb\r",
-      "\r\n\r\n\n\r",
-      "x\r",
-      std::string("ab\r\ncd\0e\r\nf", 11),
-      std::string("\0a\r\n", 4),
-      "",
-  };
-  for (const std::string& text : texts) {
+  for (const std::string& text : textsOfEveryBreak()) {
     LineList whole;
     whole.assignText(text);
     for (std::size_t cut = 0; cut <= text.size(); ++cut) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "controls/line_list.h"
+#include "support/break_texts.h"
 #include "support/temp_folder.h"
 #include "system/file_descriptor.h"
 
@@ -48,16 +49,7 @@ void expectSameAsWhole(const LineList& list, const std::string& text) {
 
 TEST(TextInParts, APartEndingAnywhereChangesNeitherTheLinesNorTheTextWritten) {
   const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-  const std::string texts[] = {
-      "a,1\r\nbb,2\r\n",
-      "a\nb\rc\r\nd",
-      "a\r\r\nb\r",
-      "\r\n\r\n\n\r",
-      "x\r",
-      std::string("ab\r\ncd\0e\r\nf", 11),
-      std::string("\0a\r\n", 4),
-  };
-  for (const std::string& tail : texts) {
+  for (const std::string& tail : textsOfEveryBreak()) {
     for (std::size_t cut = 0; cut <= tail.size(); ++cut) {
       // Parts end at a page: the tail is placed so that the page ends `cut` bytes into it.
       const std::string text = std::string(page - cut, 'x') + tail;
