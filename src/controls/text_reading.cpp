@@ -20,8 +20,9 @@ namespace {
 
 // Small enough to stay in the cache between reading, splitting and copying on.
 constexpr std::size_t kChunk = std::size_t{1} << 17;
-// A part is a whole number of these, as a joined text needs; a shorter text is read in one part.
+// A part before the last is a whole number of these, as a joined text needs.
 constexpr std::uint64_t kPartUnit = std::uint64_t{2} << 20;
+// A text shorter than two of these is read in one part, on the calling thread.
 constexpr std::uint64_t kLeastPart = 4 * kPartUnit;
 // Reading more files at once than this gains nothing but threads.
 constexpr unsigned kMostParts = 8;
