@@ -74,6 +74,30 @@ std::optional<Frame> settledFrame(XSession& x, Window window, Clock::duration qu
   }
 }
 
+// A reference program for the open, and how it is started on a file.
+struct Reference {
+  std::string name;
+  std::string program;
+  std::vector<std::string> arguments;  // after the file
+  std::vector<std::string> command(const fs::path& programs, const fs::path& file) const {
+    std::vector<std::string> command{(programs / program).string(), file.string()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return command;
+  }
+};
+
+// As many parts as Pinwerk reads a long file in: one a core, at most eight.
+unsigned partsRead() { return std::clamp(std::thread::hardware_concurrency(), 1u, 8u); }
+
+// The limit and the floor, which the targets name, and the limit read in as many parts side by side as
+// Pinwerk reads, printed beside them.
+const std::vector<Reference>& references() {
+  static const std::vector<Reference> all{{"limit", "reference_limit", {}},
+                                          {"floor", "reference_floor", {}},
+                                          {"limit in parts", "reference_limit", {std::to_string(partsRead())}}};
+  return all;
+}
+
 // One start of a windowed program with a folder and recovery state of its own, ended and removed after.
 class StartedProgram {
  public:
@@ -195,17 +219,14 @@ class Bench {
     startUp("bare", {(programs_ / "startup_window").string(), "bare", "stay"}, references_.bare);
     startUp("pinwerk", {pinwerk_.string()}, references_.empty);
     const fs::path nothing = work_ / "leer.csv";
-    for (const char* reference : {"limit", "floor"}) {
-      figures_.add(std::string(reference) + " start",
-                   1000 * timedRun({(programs_ / ("reference_" + std::string(reference))).string(), nothing.string()}));
+    for (const Reference& reference : references()) {
+      figures_.add(reference.name + " start", 1000 * timedRun(reference.command(programs_, nothing)));
     }
     for (const bool cold : {false, true}) {
       const std::string temperature = cold ? " cold" : " warm";
-      for (const char* reference : {"limit", "floor"}) {
+      for (const Reference& reference : references()) {
         prepareCache(cold);
-        figures_.add(
-            reference + temperature,
-            1000 * timedRun({(programs_ / ("reference_" + std::string(reference))).string(), category_.string()}));
+        figures_.add(reference.name + temperature, 1000 * timedRun(reference.command(programs_, category_)));
       }
       prepareCache(cold);
       openChangeAndSave(temperature, kDelays[static_cast<std::size_t>(number * 2 + (cold ? 1 : 0)) % 3]);
@@ -412,6 +433,9 @@ void Bench::report(std::size_t bytes, int objects) const {
                 open);
     std::printf("   %s: limit %s, less start-up %.1f ms\n", temperature, f.summary("limit " + t).c_str(), limit);
     std::printf("   %s: floor %s, less start-up %.1f ms\n", temperature, f.summary("floor " + t).c_str(), floor);
+    const double parts = f.median("limit in parts " + t) - f.median("limit in parts start");
+    std::printf("   %s: the limit read in %u parts side by side %s, less start-up %.1f ms; ratio %.2f (no target)\n",
+                temperature, partsRead(), f.summary("limit in parts " + t).c_str(), parts, open / parts);
     const bool complete = f.complete("open " + t) && f.complete("limit " + t) && f.complete("floor " + t);
     std::printf("   %s: ratio to the limit %.2f (target 2): %s; to the floor %.2f (target 1.0): %s\n", temperature,
                 open / limit, verdict(complete && open <= 2 * limit).c_str(), open / floor,

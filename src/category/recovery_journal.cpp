@@ -83,7 +83,7 @@ bool lockedNow(const FileDescriptor& lock) {
 
 bool startsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
 
-// The CRC-32 of a text read whole, copied out of its memory file a piece at a time so that none of
+// The CRC-32 of a text read whole, copied out of its memory files a piece at a time so that none of
 // its pages is faulted in.
 std::uint32_t checksumOf(const TextBuffer& text) {
   std::string chunk(std::size_t{1} << 17, '\0');

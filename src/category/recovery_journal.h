@@ -81,7 +81,7 @@ struct FoundJournals {
 // (fdatasync) while the category is modified. A record cut short by a crash is not read back, so a
 // restored category is the one after some complete event, never one half-way through.
 //
-// The base: a category read from a file is copied into the journal's folder, from the memory file
+// The base: a category read from a file is copied into the journal's folder, from the memory files
 // the text was read into, and the records that follow refer to that copy, so that in the end the
 // journal never depends on the opened file, which may be changed, replaced or removed afterwards.
 // A small text is copied as it is opened and forced to the disk when the category first becomes

@@ -220,7 +220,7 @@ class ChunkedSink {
   std::string buffer_;
 };
 
-// The text read, taken in windows copied from its memory file, not through its mapping: the lines
+// The text read, taken in windows copied from its memory files, not through its mapping: the lines
 // read keep their order, so the windows move forward through the text once, and no page of it has
 // to be faulted in for a save.
 class ReadWindow {

@@ -10,9 +10,8 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <system_error>
-#include <thread>
 
+#include "system/background_close.h"
 #include "text/failure.h"
 #include "text/file_names.h"
 #include "text/messages.h"
@@ -230,12 +229,5 @@ void writeTextFileAtomically(const fs::path& path, const std::function<void(cons
     throw;
   }
   syncFolder(folderOf(target));
-  if (previousFile >= 0) {
-    // The new file is in place: a thread the system refuses only makes the close wait for it here.
-    try {
-      std::thread([previousFile] { ::close(previousFile); }).detach();
-    } catch (const std::system_error&) {
-      ::close(previousFile);
-    }
-  }
+  if (previousFile >= 0) closeInBackground(previousFile);
 }

@@ -11,7 +11,7 @@
 using ChunkSink = std::function<void(std::string_view chunk)>;
 
 // Where the bytes of a file being written go: pieces at hand, and stretches of a text read, which the
-// system copies from the text's memory file without their passing through the program.
+// system copies from the text's memory files without their passing through the program.
 struct FileSink {
   ChunkSink put;
   std::function<void(const TextBuffer& text, std::size_t offset, std::size_t size)> send;

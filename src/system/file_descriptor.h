@@ -87,7 +87,7 @@ class FileDescriptor {
   LockResult tryLock() const;
 
  private:
-  friend class TextBuffer;  // sends its memory file's bytes into one
+  friend class TextBuffer;  // sends its memory files' bytes into one
 
   int fd_ = -1;
 };

@@ -26,9 +26,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "controls/application.h"
@@ -473,6 +475,25 @@ TEST_F(CategoryFiles, ASymbolFileThatIsNoBitmapFailsAfterTheCategoryIsOpen) {
 }
 
 // --- Saving ------------------------------------------------------------------------------------------
+
+// The file a save replaces is held open until the save is done and closed afterwards without
+// waiting: saving over the same file again and again keeps no descriptor of the files replaced.
+TEST_F(CategoryFiles, SavingOverAFileAgainAndAgainKeepsNoReplacedFileOpen) {
+  const auto descriptors = [] {
+    return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+  };
+  folder.write("Kat.csv", "a,1\r\n");
+  open("Kat.csv");
+  save("Kat.csv");
+  const auto afterFirst = descriptors();
+  for (int k = 0; k < 20; ++k) save("Kat.csv");
+  for (int wait = 0; wait < 500 && descriptors() > afterFirst; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  // The file the first save replaced may still be open when counted: the count may only fall.
+  EXPECT_LE(descriptors(), afterFirst);
+  EXPECT_EQ(folder.read("Kat.csv"), "a,1\r\n");
+}
 
 TEST_F(CategoryFiles, TheSaveDialogProposesTheCategoryName) {
   form.KategorieEd.setText("Essen");
